@@ -1,0 +1,165 @@
+#include "platform/com/activation.h"
+
+#include <map>
+#include <mutex>
+
+#include "platform/com/com_ptr.h"
+#include "platform/com/task_memory.h"
+#include "platform/os/last_error.h"
+#include "platform/os/library.h"
+#include "platform/registry/registry.h"
+
+namespace {
+
+struct Server {
+    LoadedLibrary module;
+    HRESULT (*getClassObject)(const CLSID&, const IID&, void**) = nullptr;
+    HRESULT (*canUnloadNow)() = nullptr;
+};
+
+// The modules in use, by registered path. No module code runs under the lock: whoever calls into a module
+// holds a reference to its Server, and that keeps the module loaded.
+struct Servers {
+    std::mutex lock;
+    std::map<std::u16string, std::shared_ptr<Server>, std::less<>> byPath;
+    uint64_t requests = 0;
+};
+
+// Never destroyed: objects may outlive the platform's statics while the process exits.
+Servers& TheServers() {
+    static Servers& servers = *new Servers;
+    return servers;
+}
+
+HRESULT FindServer(std::u16string_view path, std::shared_ptr<Server>& server) {
+    Servers& servers = TheServers();
+    {
+        std::lock_guard guard(servers.lock);
+        ++servers.requests;
+        if (const auto found = servers.byPath.find(path); found != servers.byPath.end()) {
+            server = found->second;
+            return S_OK;
+        }
+    }
+    const auto loaded = std::make_shared<Server>();
+    loaded->module.reset(LoadLibrary(std::u16string(path).c_str()));
+    if (!loaded->module) return CO_E_DLLNOTFOUND;
+    loaded->getClassObject =
+        GetExport<HRESULT(const CLSID&, const IID&, void**)>(loaded->module.get(), "DllGetClassObject");
+    loaded->canUnloadNow = GetExport<HRESULT()>(loaded->module.get(), "DllCanUnloadNow");
+    if (!loaded->getClassObject) return CO_E_ERRORINDLL;
+
+    std::lock_guard guard(servers.lock);
+    ++servers.requests;
+    server = servers.byPath.try_emplace(std::u16string(path), loaded).first->second;
+    return S_OK;
+}
+
+// The default value of a subkey of the class's key.
+HRESULT ReadClassSetting(const CLSID& clsid, std::u16string_view subKey, std::u16string& text) {
+    std::shared_ptr<const RegistryKey> classes;
+    if (const HRESULT status = ReadRegistry(HKEY_CLASSES_ROOT, classes); FAILED(status)) return status;
+    const RegistryKey* key = classes->OpenKey(u"CLSID\\" + StringFromGUID(clsid));
+    text = key ? key->QueryText(subKey).value_or(u"") : u"";
+    return text.empty() ? REGDB_E_CLASSNOTREG : S_OK;
+}
+
+HRESULT FindServerOfClass(const CLSID& clsid, uint32_t context, std::shared_ptr<Server>& server) {
+    if (!(context & CLSCTX_INPROC_SERVER)) return REGDB_E_CLASSNOTREG;
+    return CatchOutOfMemory([&] {
+        std::u16string path;
+        const HRESULT status = ReadClassSetting(clsid, u"InprocServer32", path);
+        return FAILED(status) ? status : FindServer(path, server);
+    });
+}
+
+HRESULT CallRegistrationExport(const char16_t* path, const char* name) {
+    const LoadedLibrary module(LoadLibrary(path));
+    if (!module) return CO_E_DLLNOTFOUND;
+    if (auto* entryPoint = GetExport<HRESULT()>(module.get(), name)) return entryPoint();
+    SetLastErrorText("the module does not export the registration functions");
+    return CO_E_ERRORINDLL;
+}
+
+}  // namespace
+
+HRESULT CoGetClassObject(const CLSID& clsid, uint32_t context, const IID& iid, void** object) {
+    if (!object) return E_INVALIDARG;
+    *object = nullptr;
+    std::shared_ptr<Server> server;
+    const HRESULT status = FindServerOfClass(clsid, context, server);
+    return FAILED(status) ? status : server->getClassObject(clsid, iid, object);
+}
+
+HRESULT CoCreateInstance(const CLSID& clsid, IUnknown* outer, uint32_t context, const IID& iid,
+                         void** object) {
+    if (!object) return E_POINTER;
+    *object = nullptr;
+    std::shared_ptr<Server> server;
+    HRESULT status = FindServerOfClass(clsid, context, server);
+    if (FAILED(status)) return status;
+
+    void* classObject = nullptr;
+    status = server->getClassObject(clsid, iid_of<IClassFactory>, &classObject);
+    if (FAILED(status)) return status;
+    CComPtr<IClassFactory> factory;
+    factory.Attach(static_cast<IClassFactory*>(classObject));
+    return factory->CreateInstance(outer, iid, object);
+}
+
+void CoFreeUnusedLibraries() {
+    Servers& servers = TheServers();
+    std::unique_lock guard(servers.lock);
+    const uint64_t requestsAtStart = servers.requests;
+    // A server that only the table refers to has no request under way.
+    std::vector<std::shared_ptr<Server>> idle;
+    for (const auto& [path, server] : servers.byPath) {
+        if (server.use_count() == 1 && server->canUnloadNow) idle.push_back(server);
+    }
+    guard.unlock();
+
+    std::erase_if(idle, [](const auto& server) { return server->canUnloadNow() != S_OK; });
+
+    guard.lock();
+    // A request made meanwhile may have created an object after its module had answered.
+    if (servers.requests == requestsAtStart) {
+        std::erase_if(servers.byPath,
+                      [&](const auto& entry) { return std::ranges::count(idle, entry.second) > 0; });
+    }
+    guard.unlock();
+}
+
+HRESULT ProgIDFromCLSID(const CLSID& clsid, char16_t** progId) {
+    if (!progId) return E_INVALIDARG;
+    *progId = nullptr;
+    return CatchOutOfMemory([&] {
+        std::u16string text;
+        if (const HRESULT status = ReadClassSetting(clsid, u"ProgID", text); FAILED(status)) return status;
+        *progId = static_cast<char16_t*>(CoTaskMemAlloc((text.size() + 1) * sizeof(char16_t)));
+        CopyTruncated(text, *progId, text.size() + 1);
+        return *progId ? S_OK : E_OUTOFMEMORY;
+    });
+}
+
+HRESULT CLSIDFromProgID(const char16_t* progId, CLSID* clsid) {
+    if (!progId || !clsid) return E_INVALIDARG;
+    *clsid = GUID_NULL;
+    std::shared_ptr<const RegistryKey> classes;
+    if (const HRESULT status = ReadRegistry(HKEY_CLASSES_ROOT, classes); FAILED(status)) return status;
+
+    // Program identifiers come from documents: one is a single key name, never a path to some other key.
+    const auto key = classes->SubKeys().find(std::u16string_view(progId));
+    if (key == classes->SubKeys().end()) return CO_E_CLASSSTRING;
+    const auto parsed = ParseGuid(key->second.QueryText(u"CLSID").value_or(u""));
+    if (!parsed) return CO_E_CLASSSTRING;
+    *clsid = *parsed;
+    return S_OK;
+}
+
+HRESULT RegisterServerModule(const char16_t* path) {
+    return CallRegistrationExport(path, "DllRegisterServer");
+}
+
+HRESULT UnregisterServerModule(const char16_t* path) {
+    return CallRegistrationExport(path, "DllUnregisterServer");
+}

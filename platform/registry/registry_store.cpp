@@ -1,0 +1,170 @@
+// The registry's file: where it is, when it is read again, and how it is replaced.
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+#include <system_error>
+#include <utility>
+
+#include "platform/os/last_error.h"
+#include "platform/registry/registry.h"
+#include "platform/registry/registry_format.h"
+
+namespace {
+
+// Repeats a system call that a signal interrupted and throws when it fails.
+template <class Call>
+auto Checked(Call call) {
+    for (;;) {
+        if (const auto result = call(); result >= 0) return result;
+        if (errno != EINTR) throw std::system_error(errno, std::generic_category());
+    }
+}
+
+class File {
+public:
+    File(const std::string& path, int flags)
+        : m_descriptor(Checked([&] { return open(path.c_str(), flags | O_CLOEXEC, 0666); })) {}
+    File(const File&) = delete;
+    ~File() { close(m_descriptor); }
+
+    struct stat Status() const {
+        struct stat status;
+        Checked([&] { return fstat(m_descriptor, &status); });
+        return status;
+    }
+
+    std::string ReadAll() const {
+        std::string content;
+        char block[8192];
+        while (const ssize_t size = Checked([&] { return read(m_descriptor, block, sizeof block); })) {
+            content.append(block, size);
+        }
+        return content;
+    }
+
+    void WriteDurably(std::string_view content) const {
+        while (!content.empty()) {
+            content.remove_prefix(
+                Checked([&] { return write(m_descriptor, content.data(), content.size()); }));
+        }
+        Checked([&] { return fsync(m_descriptor); });
+    }
+
+    void SetMode(mode_t mode) const {
+        Checked([&] { return fchmod(m_descriptor, mode); });
+    }
+
+    // Held until the file is closed, or the process dies.
+    void Lock() const {
+        Checked([&] { return flock(m_descriptor, LOCK_EX); });
+    }
+
+private:
+    int m_descriptor;
+};
+
+std::string RegistryPath() {
+    const auto setting = [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::string(value ? value : "");
+    };
+    if (auto path = setting("LAMIDOR_REGISTRY"); !path.empty()) return path;
+    if (auto folder = setting("XDG_CONFIG_HOME"); !folder.empty()) return folder + "/lamidor/registry.reg";
+    if (auto home = setting("HOME"); !home.empty()) return home + "/.config/lamidor/registry.reg";
+    throw std::runtime_error("set LAMIDOR_REGISTRY or HOME to say where it is");
+}
+
+// One parsed version of the file. Writers replace the file, so a new version has a new inode; the file is
+// kept open so that its inode cannot be handed to a later version. Size and time catch an edit in place.
+class Version {
+public:
+    explicit Version(const std::string& path)
+        : m_file(path, O_RDONLY), m_status(m_file.Status()), m_top(ParseRegistry(m_file.ReadAll())) {}
+
+    bool Is(const struct stat& now) const {
+        const auto identity = [](const struct stat& s) {
+            return std::tie(s.st_dev, s.st_ino, s.st_size, s.st_mtim.tv_sec, s.st_mtim.tv_nsec);
+        };
+        return identity(now) == identity(m_status);
+    }
+    mode_t Mode() const { return m_status.st_mode & 07777; }
+    const RegistryKey& Top() const { return m_top; }
+
+private:
+    File m_file;
+    struct stat m_status;
+    RegistryKey m_top;
+};
+
+// Null when there is no file yet.
+std::shared_ptr<const Version> CurrentVersion(const std::string& path) {
+    // Never destroyed: the registry can be read while the process exits.
+    static auto& cached = *new std::shared_ptr<const Version>;
+    static std::mutex lock;
+
+    struct stat now;
+    if (stat(path.c_str(), &now) != 0) {
+        if (errno == ENOENT) return nullptr;
+        throw std::system_error(errno, std::generic_category());
+    }
+    std::lock_guard guard(lock);
+    if (!cached || !cached->Is(now)) cached = std::make_shared<Version>(path);
+    return cached;
+}
+
+template <class Body>
+HRESULT Reporting(const HRESULT& failure, const std::string& path, Body body) {
+    return CatchOutOfMemory([&] {
+        try {
+            body();
+            return S_OK;
+        } catch (const std::runtime_error& error) {
+            SetLastErrorText("registry file " + path + ": " + error.what());
+            return failure;
+        }
+    });
+}
+
+}  // namespace
+
+HRESULT ReadRegistry(std::u16string_view root, std::shared_ptr<const RegistryKey>& snapshot) {
+    std::string path;
+    return Reporting(REGDB_E_READREGDB, path, [&] {
+        path = RegistryPath();
+        const auto version = CurrentVersion(path);
+        const RegistryKey* key = version ? version->Top().OpenKey(root) : nullptr;
+        snapshot = key ? std::shared_ptr<const RegistryKey>(version, key) : std::make_shared<RegistryKey>();
+    });
+}
+
+HRESULT UpdateRegistry(std::u16string_view root, const std::function<void(RegistryKey&)>& change) {
+    std::string path;
+    HRESULT failure = REGDB_E_WRITEREGDB;
+    return Reporting(failure, path, [&] {
+        path = RegistryPath();
+        // Links are followed, so that every writer locks and replaces the same file.
+        path = std::filesystem::weakly_canonical(std::filesystem::absolute(path));
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        const File lock(path + ".lock", O_RDWR | O_CREAT);
+        lock.Lock();
+
+        failure = REGDB_E_READREGDB;
+        const auto version = CurrentVersion(path);
+        failure = REGDB_E_WRITEREGDB;
+
+        RegistryKey top = version ? version->Top() : RegistryKey();
+        change(top.CreateKey(root));
+
+        const std::string temporary = path + ".new";
+        const File file(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+        if (version) file.SetMode(version->Mode());
+        file.WriteDurably(FormatRegistry(top));
+        std::filesystem::rename(temporary, path);
+    });
+}
