@@ -1,0 +1,50 @@
+#include "platform/atl/module.h"
+
+#include <algorithm>
+#include <climits>
+
+void CComModule::Init(HMODULE module) {
+    m_module = module;
+    m_resourceModule = module;
+}
+
+void CComModule::Term() {
+    for (ObjectMapEntry& row : m_objectMap) {
+        if (IClassFactory* factory = std::exchange(row.classFactory, nullptr)) factory->Release();
+    }
+    RunObjectMains(false);
+}
+
+void CComModule::RunObjectMains(bool starting) {
+    for (const ObjectMapEntry& row : m_objectMap) {
+        if (row.objectMain) row.objectMain(starting);
+    }
+}
+
+HRESULT CComModule::GetClassObject(const CLSID& clsid, const IID& iid, void** object) {
+    if (!object) return E_POINTER;
+    *object = nullptr;
+    const auto row =
+        std::ranges::find(m_objectMap, clsid, [](auto& entry) { return entry.registration.clsid; });
+    if (row == m_objectMap.end()) return CLASS_E_CLASSNOTAVAILABLE;
+
+    std::unique_lock guard(m_objectMapLock);
+    if (!row->classFactory) row->classFactory = CreateClassFactory(row->createInstance).Detach();
+    IClassFactory* factory = row->classFactory;
+    guard.unlock();
+    return factory ? factory->QueryInterface(iid, object) : E_OUTOFMEMORY;
+}
+
+HRESULT CComModule::RegisterServer() {
+    char16_t path[PATH_MAX];
+    if (GetModuleFileName(m_module, path, PATH_MAX) == 0) return E_FAIL;
+    for (const ObjectMapEntry& row : m_objectMap) {
+        if (const HRESULT status = RegisterClass(row.registration, path); FAILED(status)) return status;
+    }
+    return S_OK;
+}
+
+HRESULT CComModule::UnregisterServer() {
+    for (const ObjectMapEntry& row : m_objectMap) UnregisterClass(row.registration);
+    return S_OK;
+}
