@@ -1,73 +1,17 @@
 // The registry's file: where it is, when it is read again, and how it is replaced.
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
 #include <system_error>
 #include <utility>
 
+#include "platform/os/file.h"
 #include "platform/os/last_error.h"
 #include "platform/registry/registry.h"
 #include "platform/registry/registry_format.h"
 
 namespace {
-
-// Repeats a system call that a signal interrupted and throws when it fails.
-template <class Call>
-auto Checked(Call call) {
-    for (;;) {
-        if (const auto result = call(); result >= 0) return result;
-        if (errno != EINTR) throw std::system_error(errno, std::generic_category());
-    }
-}
-
-class File {
-public:
-    File(const std::string& path, int flags)
-        : m_descriptor(Checked([&] { return open(path.c_str(), flags | O_CLOEXEC, 0666); })) {}
-    File(const File&) = delete;
-    ~File() { close(m_descriptor); }
-
-    struct stat Status() const {
-        struct stat status;
-        Checked([&] { return fstat(m_descriptor, &status); });
-        return status;
-    }
-
-    std::string ReadAll() const {
-        std::string content;
-        char block[8192];
-        while (const ssize_t size = Checked([&] { return read(m_descriptor, block, sizeof block); })) {
-            content.append(block, size);
-        }
-        return content;
-    }
-
-    void WriteDurably(std::string_view content) const {
-        while (!content.empty()) {
-            content.remove_prefix(
-                Checked([&] { return write(m_descriptor, content.data(), content.size()); }));
-        }
-        Checked([&] { return fsync(m_descriptor); });
-    }
-
-    void SetMode(mode_t mode) const {
-        Checked([&] { return fchmod(m_descriptor, mode); });
-    }
-
-    // Held until the file is closed, or the process dies.
-    void Lock() const {
-        Checked([&] { return flock(m_descriptor, LOCK_EX); });
-    }
-
-private:
-    int m_descriptor;
-};
 
 std::string RegistryPath() {
     const auto setting = [](const char* name) {
@@ -164,7 +108,8 @@ HRESULT UpdateRegistry(std::u16string_view root, const std::function<void(Regist
         const std::string temporary = path + ".new";
         const File file(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
         if (version) file.SetMode(version->Mode());
-        file.WriteDurably(FormatRegistry(top));
+        file.Write(FormatRegistry(top));
+        file.Sync();
         std::filesystem::rename(temporary, path);
     });
 }
