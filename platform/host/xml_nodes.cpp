@@ -1,0 +1,309 @@
+// The DOM's objects. The document owns a pugixml tree; every other object is a small handle into that tree,
+// made when it is asked for, so that nothing but the tree grows with the document.
+
+#include "platform/host/xml_nodes.h"
+
+#include <vector>
+
+#include "platform/com/implements.h"
+#include "platform/host/xml_characters.h"
+#include "platform/os/unicode.h"
+
+namespace hostkit {
+namespace {
+
+class Document;
+
+// Where a node stands. Only our own nodes answer it.
+struct NodePlace : IUnknown {
+    Document* m_document = nullptr;
+    pugi::xml_node m_node;
+};
+
+}  // namespace
+}  // namespace hostkit
+
+template <>
+inline constexpr IID iid_of<hostkit::NodePlace> = "{7C1B6E50-3A52-4F0E-9B1D-5E0A4C8D2F80}"_guid;
+
+namespace hostkit {
+namespace {
+
+template <class Interface>
+class Node : public Implements<Interface, NodePlace> {
+public:
+    HRESULT get_childNodes(IXMLDOMNodeList** children) override;
+    HRESULT get_firstChild(IXMLDOMNode** child) override;
+    HRESULT get_nextSibling(IXMLDOMNode** sibling) override;
+    HRESULT get_ownerDocument(IXMLDOMDocument** document) override;
+    HRESULT appendChild(IXMLDOMNode* child) override;
+
+protected:
+    void* FindInterface(const IID& iid) override {
+        if (iid == iid_of<Interface> || iid == iid_of<IXMLDOMNode>) return static_cast<Interface*>(this);
+        return Implements<Interface, NodePlace>::FindInterface(iid);
+    }
+};
+
+class Document final : public Node<IXMLDOMDocument> {
+public:
+    explicit Document(pugi::xml_document&& tree) : m_tree(std::move(tree)), m_loose(m_tree.prepend_child()) {
+        if (!m_loose) throw std::bad_alloc();
+        m_document = this;
+        m_node = m_tree;
+    }
+
+    HRESULT get_documentElement(IXMLDOMElement** element) override;
+    HRESULT createElement(const OLECHAR* name, IXMLDOMElement** element) override;
+    HRESULT createTextNode(const OLECHAR* data, IXMLDOMText** text) override;
+
+    pugi::xml_node FirstChild(pugi::xml_node node) const {
+        return node == m_node ? m_loose.next_sibling() : node.first_child();
+    }
+    pugi::xml_node NextSibling(pugi::xml_node node) const {
+        return IsLoose(node) ? pugi::xml_node() : node.next_sibling();
+    }
+    pugi::xml_node RootElement() const;
+    HRESULT Append(pugi::xml_node parent, pugi::xml_node& child);
+
+    // How often a node has left a parent.
+    uint64_t Removals() const { return m_removals; }
+
+    // The stored form of a text, until the next call.
+    const std::string& Stored(const OLECHAR* text) {
+        Store(TextView(text), m_stored);
+        return m_stored;
+    }
+
+private:
+    bool IsLoose(pugi::xml_node node) const { return node.parent() == m_loose; }
+    HRESULT AppendByCopy(pugi::xml_node parent, pugi::xml_node& leaf);
+
+    pugi::xml_document m_tree;
+    // pugixml has no nodes without a parent: they wait under this element, the tree's hidden first child.
+    pugi::xml_node m_loose;
+    uint64_t m_removals = 0;
+    std::string m_stored;
+};
+
+// A node other than the document. As it stands, a comment or a processing instruction.
+template <class Interface>
+class InnerNode : public Node<Interface> {
+public:
+    InnerNode(Document* document, pugi::xml_node node) {
+        this->m_document = document;
+        this->m_node = node;
+        document->AddRef();
+    }
+    ~InnerNode() override { this->m_document->Release(); }
+};
+
+// Null when memory has run out, where pugixml would leave an attribute without a name.
+pugi::xml_attribute AddAttribute(pugi::xml_node element, const char* name) {
+    const pugi::xml_attribute attribute = element.append_attribute(name);
+    if (*attribute.name()) return attribute;
+    element.remove_attribute(attribute);
+    return {};
+}
+
+class Element final : public InnerNode<IXMLDOMElement> {
+public:
+    using InnerNode::InnerNode;
+
+    HRESULT get_tagName(BSTR* name) override { return StoredToBstr(m_node.name(), name); }
+
+    HRESULT getAttribute(const OLECHAR* name, BSTR* value) override {
+        if (!value) return E_POINTER;
+        *value = nullptr;
+        if (!name) return E_INVALIDARG;
+        return CatchOutOfMemory([&] {
+            const pugi::xml_attribute attribute = m_node.attribute(m_document->Stored(name).c_str());
+            return attribute ? StoredToBstr(attribute.value(), value) : S_FALSE;
+        });
+    }
+
+    HRESULT setAttribute(const OLECHAR* name, const OLECHAR* value) override {
+        return CatchOutOfMemory([&] {
+            const std::string& storedName = m_document->Stored(name);
+            if (!IsXmlName(storedName)) return E_INVALIDARG;
+            pugi::xml_attribute attribute = m_node.attribute(storedName.c_str());
+            if (!attribute) attribute = AddAttribute(m_node, storedName.c_str());
+            return attribute.set_value(m_document->Stored(value).c_str()) ? S_OK : E_OUTOFMEMORY;
+        });
+    }
+};
+
+class Text final : public InnerNode<IXMLDOMText> {
+public:
+    using InnerNode::InnerNode;
+
+    HRESULT get_data(BSTR* data) override { return StoredToBstr(m_node.value(), data); }
+};
+
+template <class Handle, class Interface>
+HRESULT HandOutAs(Document* document, pugi::xml_node node, Interface** out) {
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    if (!node) return S_FALSE;
+    return CatchOutOfMemory([&] {
+        *out = new Handle(document, node);
+        return S_OK;
+    });
+}
+
+HRESULT HandOut(Document* document, pugi::xml_node node, IXMLDOMNode** out) {
+    if (node.type() == pugi::node_element) return HandOutAs<Element>(document, node, out);
+    if (IsText(node)) return HandOutAs<Text>(document, node, out);
+    return HandOutAs<InnerNode<IXMLDOMNode>>(document, node, out);
+}
+
+// The children of a node as they are at each call. Those already found are remembered.
+class ChildList final : public Implements<IXMLDOMNodeList> {
+public:
+    explicit ChildList(NodePlace* parent) : m_parent(parent), m_document(parent->m_document) {}
+
+    HRESULT get_item(int32_t index, IXMLDOMNode** item) override {
+        if (!item) return E_POINTER;
+        *item = nullptr;
+        if (index < 0) return S_FALSE;
+        return CatchOutOfMemory([&] {
+            FindChildren(size_t(index) + 1);
+            return size_t(index) < m_found.size() ? HandOut(m_document, m_found[index], item) : S_FALSE;
+        });
+    }
+
+    HRESULT get_length(int32_t* length) override {
+        if (!length) return E_POINTER;
+        *length = 0;
+        return CatchOutOfMemory([&] {
+            FindChildren(INT32_MAX);
+            *length = int32_t(m_found.size());
+            return S_OK;
+        });
+    }
+
+private:
+    void FindChildren(size_t wanted) {
+        if (std::exchange(m_removals, m_document->Removals()) != m_document->Removals()) m_found.clear();
+        pugi::xml_node next =
+            m_found.empty() ? m_document->FirstChild(m_parent->m_node) : m_found.back().next_sibling();
+        for (; next && m_found.size() < wanted; next = next.next_sibling()) m_found.push_back(next);
+    }
+
+    CComPtr<NodePlace> m_parent;
+    Document* m_document;
+    std::vector<pugi::xml_node> m_found;
+    uint64_t m_removals = 0;
+};
+
+template <class Interface>
+HRESULT Node<Interface>::get_childNodes(IXMLDOMNodeList** children) {
+    if (!children) return E_POINTER;
+    *children = new (std::nothrow) ChildList(this);
+    return *children ? S_OK : E_OUTOFMEMORY;
+}
+
+template <class Interface>
+HRESULT Node<Interface>::get_firstChild(IXMLDOMNode** child) {
+    return HandOut(this->m_document, this->m_document->FirstChild(this->m_node), child);
+}
+
+template <class Interface>
+HRESULT Node<Interface>::get_nextSibling(IXMLDOMNode** sibling) {
+    return HandOut(this->m_document, this->m_document->NextSibling(this->m_node), sibling);
+}
+
+template <class Interface>
+HRESULT Node<Interface>::get_ownerDocument(IXMLDOMDocument** document) {
+    if (!document) return E_POINTER;
+    *document = std::is_same_v<Interface, IXMLDOMDocument> ? nullptr : this->m_document;
+    if (!*document) return S_FALSE;
+    this->m_document->AddRef();
+    return S_OK;
+}
+
+template <class Interface>
+HRESULT Node<Interface>::appendChild(IXMLDOMNode* child) {
+    const auto place = QueryAs<NodePlace>(child);
+    if (!place || place->m_document != this->m_document) return E_INVALIDARG;
+    return this->m_document->Append(this->m_node, place->m_node);
+}
+
+HRESULT Document::get_documentElement(IXMLDOMElement** element) {
+    return HandOutAs<Element>(this, RootElement(), element);
+}
+
+HRESULT Document::createElement(const OLECHAR* name, IXMLDOMElement** element) {
+    if (!element) return E_POINTER;
+    *element = nullptr;
+    return CatchOutOfMemory([&] {
+        const std::string& stored = Stored(name);
+        if (!IsXmlName(stored)) return E_INVALIDARG;
+        pugi::xml_node node = m_loose.append_child(pugi::node_element);
+        return node.set_name(stored.c_str()) ? HandOutAs<Element>(this, node, element) : E_OUTOFMEMORY;
+    });
+}
+
+HRESULT Document::createTextNode(const OLECHAR* data, IXMLDOMText** text) {
+    if (!text) return E_POINTER;
+    *text = nullptr;
+    return CatchOutOfMemory([&] {
+        pugi::xml_node node = m_loose.append_child(pugi::node_pcdata);
+        return node.set_value(Stored(data).c_str()) ? HandOutAs<Text>(this, node, text) : E_OUTOFMEMORY;
+    });
+}
+
+pugi::xml_node Document::RootElement() const {
+    pugi::xml_node node = FirstChild(m_node);
+    while (node && node.type() != pugi::node_element) node = node.next_sibling();
+    return node;
+}
+
+// The copy takes the leaf's place in its handle, which is the only way to a node that has no parent.
+HRESULT Document::AppendByCopy(pugi::xml_node parent, pugi::xml_node& leaf) {
+    pugi::xml_node copy = parent.append_child(leaf.type());
+    bool isWhole = IsText(leaf) ? copy.set_value(leaf.value()) : copy.set_name(leaf.name());
+    for (const pugi::xml_attribute attribute : leaf.attributes()) {
+        isWhole = isWhole && AddAttribute(copy, attribute.name()).set_value(attribute.value());
+    }
+    if (!isWhole) {
+        parent.remove_child(copy);
+        return E_OUTOFMEMORY;
+    }
+    m_loose.remove_child(std::exchange(leaf, copy));
+    return S_OK;
+}
+
+HRESULT Document::Append(pugi::xml_node parent, pugi::xml_node& child) {
+    if (parent == m_node) {
+        const pugi::xml_node root = RootElement();
+        if (IsText(child) || (child.type() == pugi::node_element && root && root != child))
+            return E_INVALIDARG;
+    } else if (parent.type() != pugi::node_element) {
+        return E_INVALIDARG;
+    }
+
+    // To refuse a cycle, a move climbs through all the parent's ancestors. A new leaf can close no cycle, so
+    // where that climb may be long it is copied instead.
+    const bool isNew = IsLoose(child);
+    if (isNew && !child.first_child() && !IsLoose(parent)) return AppendByCopy(parent, child);
+    if (!parent.append_move(child)) return E_INVALIDARG;
+    if (!isNew) ++m_removals;
+    return S_OK;
+}
+
+}  // namespace
+
+CComPtr<IXMLDOMDocument> MakeDocument(pugi::xml_document&& tree) {
+    return MakeObject<Document>(std::move(tree)).Get();
+}
+
+pugi::xml_node FirstNodeToWrite(IXMLDOMDocument* document) {
+    const auto place = QueryAs<NodePlace>(document);
+    if (!place || !place->m_document->RootElement()) return {};
+    return place->m_document->FirstChild(place->m_node);
+}
+
+}  // namespace hostkit
+
+CComPtr<IXMLDOMDocument> CreateXmlDocument() { return hostkit::MakeDocument(pugi::xml_document()); }

@@ -1,0 +1,290 @@
+// The host's DOM, and its way to and from text and files.
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <csignal>
+
+#include "platform/os/last_error.h"
+#include "platform/os/unicode.h"
+#include "tests/platform/host/dom_helpers.h"
+#include "tests/support/environment.h"
+
+using namespace std::literals;
+using testing::HasSubstr;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+
+// "<name>" for an element, the data of a text, "?" for any other node.
+std::u16string Describe(IXMLDOMNode* node) {
+    CComBSTR text;
+    if (const auto element = QueryAs<IXMLDOMElement>(node)) {
+        EXPECT_EQ(element->get_tagName(text.Out()), S_OK);
+        return std::u16string(u"<").append(text.View()) + u">";
+    }
+    const auto data = QueryAs<IXMLDOMText>(node);
+    if (!data) return u"?";
+    EXPECT_EQ(data->get_data(text.Out()), S_OK);
+    return std::u16string(text.View());
+}
+
+std::string Siblings(CComPtr<IXMLDOMNode> node) {
+    std::u16string all;
+    for (; node; node = NextSibling(node)) all += Describe(node) + u"|";
+    return ToUtf8(all);
+}
+
+std::string Items(IXMLDOMNodeList* list) {
+    std::u16string all;
+    CComPtr<IXMLDOMNode> item;
+    int32_t index = 0, length = -1;
+    for (; list->get_item(index, item.Out()) == S_OK; ++index) all += Describe(item) + u"|";
+    EXPECT_EQ(list->get_length(&length), S_OK);
+    EXPECT_EQ(length, index);
+    return ToUtf8(all);
+}
+
+CComPtr<IXMLDOMNodeList> ChildNodes(IXMLDOMNode* node) {
+    CComPtr<IXMLDOMNodeList> list;
+    EXPECT_EQ(node->get_childNodes(list.Out()), S_OK);
+    return list;
+}
+
+}  // namespace
+
+TEST(XmlDom, GivesEachKindOfNodeItsInterface) {
+    const struct {
+        const char* xml;
+        const char* children;
+    } cases[] = {
+        {"<r>\n  <a/>\n  <!-- & <b> -->\n  <?p & ?>\n  <q:é/>\n</r>", "<a>|?|?|<q:é>|"},
+        {"<r a='\"><!--'>x &lt;&#x41;<![CDATA[<&>]]><a/> y</r>", "x <A|<&>|<a>| y|"},
+        {"<r> \r\n </r>", " \n |"},
+        {"<r></r>", ""},
+    };
+    for (const auto& c : cases) {
+        // Only the element holds the document from here on.
+        const auto root = Root(Parse(c.xml));
+        EXPECT_EQ(Siblings(FirstChild(root)), c.children);
+        EXPECT_EQ(Items(ChildNodes(root)), c.children);
+    }
+}
+
+TEST(XmlDom, NewNodesAreNowhereUntilAppendedAndListsFollowEveryChange) {
+    const auto document = CreateXmlDocument();
+    const auto a = NewElement(document, u"a"), b = NewElement(document, u"b");
+    const auto top = ChildNodes(document), ofA = ChildNodes(a);
+    EXPECT_EQ(Items(top), "");
+    EXPECT_FALSE(NextSibling(a));
+
+    const auto root = AddElement(document, u"root");
+    const auto ofRoot = ChildNodes(root);
+    ASSERT_EQ(root->appendChild(a), S_OK);
+    EXPECT_EQ(Items(ofRoot), "<a>|");
+    ASSERT_EQ(root->appendChild(b), S_OK);
+    AddElement(root, u"c");
+    EXPECT_EQ(Items(ofRoot), "<a>|<b>|<c>|");
+
+    ASSERT_EQ(a->appendChild(b), S_OK);
+    EXPECT_EQ(Items(ofRoot), "<a>|<c>|");
+    EXPECT_EQ(Items(ofA), "<b>|");
+    EXPECT_EQ(Items(top), "<root>|");
+    CComPtr<IXMLDOMNode> item;
+    EXPECT_EQ(ofRoot->get_item(-1, item.Out()), S_FALSE);
+}
+
+TEST(XmlDom, RefusesWhatWouldNotBeADocument) {
+    const auto document = Parse("<r><a><b/></a>text</r>");
+    const std::string before = Write(document);
+    const auto root = Root(document);
+    const auto a = FirstChild(root), b = FirstChild(a), text = NextSibling(a);
+    const auto loose = NewElement(document, u"loose"), outer = NewElement(document, u"outer");
+    const auto inner = AddElement(outer, u"inner");
+    const auto foreign = NewElement(CreateXmlDocument(), u"foreign");
+    const auto looseText = NewText(document, u"x");
+
+    const std::pair<IXMLDOMNode*, IXMLDOMNode*> appends[] = {
+        {a, a},       {b, root},    {loose, loose}, {inner, outer},    {a, document},
+        {a, foreign}, {a, nullptr}, {text, loose},  {document, loose}, {document, looseText}};
+    for (const auto& append : appends) {
+        EXPECT_EQ(append.first->appendChild(append.second), E_INVALIDARG) << &append - appends;
+    }
+    for (const OLECHAR* name : {u"", u"1a", u"a b", u"a>", u"a×", static_cast<const OLECHAR*>(nullptr)}) {
+        CComPtr<IXMLDOMElement> element;
+        EXPECT_EQ(document->createElement(name, element.Out()), E_INVALIDARG);
+        EXPECT_EQ(root->setAttribute(name, u"x"), E_INVALIDARG);
+    }
+    EXPECT_EQ(Write(document), before);
+
+    std::string xml;
+    EXPECT_EQ(WriteXml(CreateXmlDocument(), xml), E_INVALIDARG);
+    EXPECT_EQ(WriteXml(nullptr, xml), E_INVALIDARG);
+}
+
+TEST(XmlDom, SetsAttributesByQualifiedNameAndTellsEmptyFromMissing) {
+    const auto document = CreateXmlDocument();
+    const auto root = NewElement(document, u"r");
+    root->setAttribute(u"xsi:type", u"first");
+    root->setAttribute(u"empty", nullptr);
+    root->setAttribute(u"xsi:type", u"second");
+    document->appendChild(root);
+    EXPECT_EQ(Write(document), kDeclaration + "<r xsi:type=\"second\" empty=\"\"/>\n");
+
+    CComBSTR value;
+    EXPECT_EQ(root->getAttribute(u"empty", value.Out()), S_OK);
+    EXPECT_NE(value.Get(), nullptr);
+    EXPECT_EQ(root->getAttribute(u"type", value.Out()), S_FALSE);
+    EXPECT_EQ(value.Get(), nullptr);
+}
+
+TEST(XmlText, IndentsOnlyWhereThereIsNoText) {
+    const auto document = Parse("<!--top--><r><a><b>1</b><?p x?></a><m><i><j/></i>t</m></r><!--end-->");
+    AddElement(Root(document), u"e")->appendChild(NewText(document, nullptr));
+    const std::string expected = kDeclaration + R"(<!--top-->
+<r>
+  <a>
+    <b>1</b>
+    <?p x?>
+  </a>
+  <m><i><j/></i>t</m>
+  <e/>
+</r>
+<!--end-->
+)";
+    EXPECT_EQ(Write(document), expected);
+    EXPECT_EQ(Write(Parse(expected)), expected);
+}
+
+TEST(XmlText, EveryTextComesBackAsItWas) {
+    std::u16string everyUnit;
+    for (char16_t c = 1; c != 0; ++c) everyUnit += c;
+    const std::u16string texts[] = {u" ",  u"\n",         u"\t \r\n",          u"  a  ",   u"a\rb\r\nc\nd\te",
+                                    u"é😀", u"<&>\"' ]]>", u"&amp; &#65; &#0;", u"x\xD83D", everyUnit};
+    for (const auto& text : texts) {
+        const auto document = CreateXmlDocument();
+        const auto root = AddElement(document, u"r");
+        root->setAttribute(u"a", text.c_str());
+        AddElement(root, u"alone")->appendChild(NewText(document, text.c_str()));
+        const auto mixed = AddElement(root, u"mixed");
+        mixed->appendChild(NewText(document, text.c_str()));
+        AddElement(mixed, u"after");
+
+        SCOPED_TRACE(ToUtf8(text.substr(0, 20)));
+        const auto read = Root(Parse(Write(document)));
+        EXPECT_TRUE(Attribute(read, u"a") == text);
+        EXPECT_TRUE(Describe(FirstChild(FirstChild(read))) == text);
+        EXPECT_TRUE(Describe(FirstChild(NextSibling(FirstChild(read)))) == text);
+    }
+}
+
+TEST(XmlText, ReadsByteOrderMarks) {
+    for (const auto xml : {"\xEF\xBB\xBF<r>é</r>"sv, "\xFF\xFE<\0r\0>\0\xE9\0<\0/\0r\0>\0"sv,
+                           "\xFE\xFF\0<\0r\0>\0\xE9\0<\0/\0r\0>"sv}) {
+        EXPECT_EQ(Siblings(FirstChild(Root(Parse(xml)))), "é|");
+    }
+}
+
+TEST(XmlText, SaysWhereATextIsMalformed) {
+    const struct {
+        std::string_view xml;
+        size_t line, column;
+        const char* message;
+    } cases[] = {
+        {"", 1, 1, "No root"},
+        {"<r>\r\n<é>\r<é></b>", 3, 6, "mismatch"},
+        {"<r>\n<a>", 2, 3, "mismatch"},
+        {"<r/>\n<s/>", 2, 2, "More than one root"},
+        {"<r/>junk", 1, 5, "outside the root"},
+        {"<r/>\0<s/>"sv, 1, 5, "Zero"},
+        {"<r>caf\xE9</r>", 1, 7, "UTF-8"},
+        {"<r>\xED\xA0\x80</r>", 1, 4, "UTF-8"},
+        {"<r>a&#0;b</r>", 1, 5, "reference"},
+        {"<r a='<!--' b='&#x110000;'/>", 1, 16, "reference"},
+        {"<r>&#4294967361;</r>", 1, 4, "reference"},
+        {"<r>&nbsp;</r>", 1, 4, "reference"},
+        {"<r>\n<a x='1' y='' x='2'/></r>", 2, 2, "Repeated attribute"},
+        {"<!DOCTYPE r [<!ENTITY e 'x'>]><r>&e;</r>", 1, 1, "Document type"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.xml);
+        CComPtr<IXMLDOMDocument> document;
+        XmlParseError error;
+        EXPECT_EQ(ParseXml(c.xml, document.Out(), &error), kXmlMalformed);
+        EXPECT_FALSE(document);
+        EXPECT_EQ(std::pair(error.line, error.column), std::pair(c.line, c.column));
+        EXPECT_THAT(error.message, HasSubstr(c.message));
+    }
+}
+
+// Anything quadratic takes minutes at these sizes, and anything recursive overflows the stack.
+TEST(XmlSize, DepthAndWidthCostOnlyTheirSize) {
+    constexpr int32_t kCount = 200'000;
+    const auto start = std::chrono::steady_clock::now();
+    const auto document = CreateXmlDocument();
+    const auto root = AddElement(document, u"r");
+    auto deepest = root;
+    for (int32_t i = 0; i < kCount; ++i) deepest = AddElement(deepest, u"deep");
+    for (int32_t i = 0; i < kCount; ++i) AddElement(root, u"wide");
+
+    const std::string xml = Write(document);
+    EXPECT_LT(xml.size(), kCount * 200u);
+    const auto read = Parse(xml);
+    EXPECT_TRUE(Write(read) == xml);
+
+    const auto list = ChildNodes(Root(read));
+    CComPtr<IXMLDOMNode> item;
+    int32_t index = 0;
+    for (int32_t length = 0; list->get_length(&length) == S_OK && index < length; ++index) {
+        ASSERT_EQ(list->get_item(index, item.Out()), S_OK);
+    }
+    EXPECT_EQ(index, kCount + 1);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 60s);
+}
+
+TEST(XmlFile, ReplacesTheFileBehindALinkAndKeepsItsPermissions) {
+    const ScratchFolder folder;
+    const auto permissions = fs::perms::owner_read | fs::perms::owner_write;
+    ASSERT_EQ(SaveXmlFile(Parse("<old/>"), folder / "a.xml"), S_OK);
+    fs::permissions(folder / "a.xml", permissions);
+    fs::create_symlink("a.xml", folder / "link.xml");
+    ASSERT_EQ(SaveXmlFile(Parse("<new/>"), folder / "link.xml"), S_OK);
+
+    CComPtr<IXMLDOMDocument> document;
+    ASSERT_EQ(LoadXmlFile(folder / "a.xml", document.Out()), S_OK);
+    EXPECT_EQ(Describe(Root(document)), u"<new>");
+    EXPECT_EQ(fs::status(folder / "a.xml").permissions(), permissions);
+}
+
+TEST(XmlFile, AFailedWriteIsReportedAndLeavesTheOldFile) {
+    const ScratchFolder folder;
+    WriteFile(folder / "a.xml", "<old/>");
+    const auto document = Parse("<new/>");
+
+    rlimit limit;
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit tenBytes{10, limit.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tenBytes);
+    const HRESULT status = SaveXmlFile(document, folder / "a.xml");
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_EQ(status, kXmlWriteFault);
+    EXPECT_THAT(GetLastErrorText(), HasSubstr("a.xml"));
+    EXPECT_EQ(ReadFile(folder / "a.xml"), "<old/>");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder / ""), {}), 1);
+    EXPECT_EQ(SaveXmlFile(document, folder / "missing/a.xml"), kXmlWriteFault);
+}
+
+TEST(XmlFile, AFailedReadIsReported) {
+    const ScratchFolder folder;
+    CComPtr<IXMLDOMDocument> document;
+    XmlParseError error;
+    EXPECT_EQ(LoadXmlFile(folder / "none.xml", document.Out(), &error), kXmlFileNotFound);
+    EXPECT_THAT(error.message, HasSubstr("none.xml"));
+    EXPECT_EQ(LoadXmlFile(folder / "", document.Out()), kXmlReadFault);
+}
