@@ -1,0 +1,125 @@
+#include "platform/host/xml_context.h"
+
+namespace {
+
+CComPtr<IUnknown> CopyOrItself(IUnknown* content) {
+    const auto value = QueryAs<ISPersistXmlContentReference>(content);
+    CComPtr<IUnknown> copy;
+    if (value && SUCCEEDED(value->CloneContent(copy.Out())) && copy) return copy;
+    return content;
+}
+
+}  // namespace
+
+HRESULT XmlContext::GetFlags(int32_t* flags) {
+    if (!flags) return E_POINTER;
+    *flags = m_flags;
+    return S_OK;
+}
+
+HRESULT XmlContext::GetObjectFactory(IPersistXmlObjectFactory** factory) {
+    if (!factory) return E_POINTER;
+    m_factory.CopyTo(factory);
+    return *factory ? S_OK : S_FALSE;
+}
+
+HRESULT XmlContext::GetCurrentVersion(BSTR* version) {
+    if (!version) return E_POINTER;
+    *version = nullptr;
+    return m_version.empty() ? S_FALSE : CopyToBstr(m_version, version);
+}
+
+HRESULT XmlContext::SetCurrentVersion(BSTR version) {
+    return CatchOutOfMemory([&] {
+        m_version = BstrView(version);
+        return S_OK;
+    });
+}
+
+XmlContext::Written& XmlContext::RecordOf(ISPersistXml* object) {
+    auto identity = QueryAs<IUnknown>(object);
+    Written& record = m_written[identity];
+    record.identity = std::move(identity);
+    return record;
+}
+
+HRESULT XmlContext::GetObjectId(ISPersistXml* object, int32_t* id) {
+    if (!id) return E_POINTER;
+    *id = 0;
+    if (!object) return E_INVALIDARG;
+    return CatchOutOfMemory([&] {
+        Written& record = RecordOf(object);
+        if (record.id == 0) record.id = ++m_lastId;
+        *id = record.id;
+        return S_OK;
+    });
+}
+
+HRESULT XmlContext::GetContentId(ISPersistXml* object, int32_t* contentId) {
+    if (!contentId) return E_POINTER;
+    *contentId = 0;
+    if (!object) return E_INVALIDARG;
+    return CatchOutOfMemory([&] {
+        Written& record = RecordOf(object);
+        if (record.contentId == 0) record.contentId = m_index.FindEqual(object);
+        *contentId = record.contentId;
+        return *contentId != 0 ? S_OK : S_FALSE;
+    });
+}
+
+HRESULT XmlContext::RegisterObject(int32_t id, ISPersistXml* object) {
+    m_missedId = 0;
+    if (!object) return E_INVALIDARG;
+    if (id == 0) return S_OK;
+    return CatchOutOfMemory([&] {
+        m_objects.insert_or_assign(id, object);
+        return S_OK;
+    });
+}
+
+HRESULT XmlContext::RegisterContent(int32_t id, ISPersistXml* object) {
+    if (!object) return E_INVALIDARG;
+    if (id == 0) return S_OK;
+    return CatchOutOfMemory([&] {
+        m_contents.insert_or_assign(id, object);
+        const bool isBeingRead = m_objects.contains(id);
+        if (!isBeingRead) {
+            RecordOf(object).contentId = id;
+            m_index.Add(id, object);
+        }
+        return S_OK;
+    });
+}
+
+HRESULT XmlContext::GetObjectById(int32_t id, IUnknown** object) {
+    if (!object) return E_POINTER;
+    *object = nullptr;
+    const auto found = m_objects.find(id);
+    m_missedId = found == m_objects.end() ? id : 0;
+    return found == m_objects.end() ? S_FALSE : found->second.CopyTo(object);
+}
+
+HRESULT XmlContext::GetObjectByContentId(int32_t contentId, IUnknown** object) {
+    if (!object) return E_POINTER;
+    *object = nullptr;
+    const int32_t id = std::exchange(m_missedId, 0);
+    const auto found = m_contents.find(contentId);
+    if (found == m_contents.end()) return S_FALSE;
+    return CatchOutOfMemory([&] {
+        const auto copy = CopyOrItself(found->second);
+        if (id != 0) m_objects.insert_or_assign(id, copy);
+        return copy.CopyTo(object);
+    });
+}
+
+HRESULT XmlObjectFactory::CreateObject(BSTR typeName, BSTR version, const IID& iid, void** object) {
+    if (!object) return E_POINTER;
+    *object = nullptr;
+    const auto found = m_creators.find(BstrView(typeName));
+    if (found == m_creators.end()) return CLASS_E_CLASSNOTAVAILABLE;
+    return CatchOutOfMemory([&] {
+        CComPtr<IUnknown> created;
+        const HRESULT status = found->second(BstrView(version), created.Out());
+        return SUCCEEDED(status) && created ? created->QueryInterface(iid, object) : status;
+    });
+}

@@ -1,0 +1,109 @@
+// The host's side of a save or a load: the context, which knows the objects by their ids, and a factory.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <unordered_map>
+
+#include "platform/com/implements.h"
+#include "platform/host/content_index.h"
+#include "platform/host/persist_xml.h"
+
+// Serves one save or one load, on one thread. It holds every object it has seen, and nobody else may change
+// them while it is in use.
+//
+//     auto context = MakeObject<XmlContext>(pxcShareContent);
+//     object->Save(element, 1, context);
+//
+// What a save followed by a load keeps:
+// - An object that was written several times comes back as one object, and separate objects come back
+//   separate. The outermost object takes part only if the host has registered it as the others are: before a
+//   save with GetObjectId and RegisterContent, before a load with RegisterObject.
+// - With pxcShareContent, an object's content is written once, which lets a cycle be saved. A value (an
+// object
+//   with ISPersistXmlContentReference) that equals an earlier one is not written at all and comes back as
+//   that one's CloneContent. So it keeps only what IsContentEqual compares, and the objects inside it are the
+//   clone's: they are no longer shared with the rest of the document.
+// - Only a value that is completely written stands in for another, so no copy is ever half-made. A document
+//   from elsewhere that refers to content from within that content gets a copy of what has been read so far.
+class XmlContext : public Implements<IPersistXmlContext> {
+public:
+    // `flags` are PersistXmlContextFlags.
+    explicit XmlContext(int32_t flags, IPersistXmlObjectFactory* factory = nullptr)
+        : m_flags(flags), m_factory(factory) {}
+
+    // Where there is nothing to give, these answer S_FALSE and null or 0.
+    HRESULT GetFlags(int32_t* flags) override;
+    HRESULT GetObjectFactory(IPersistXmlObjectFactory** factory) override;
+    HRESULT GetCurrentVersion(BSTR* version) override;
+    HRESULT SetCurrentVersion(BSTR version) override;
+
+    // Ids count from 1, in the order in which the objects are first seen.
+    HRESULT GetObjectId(ISPersistXml* object, int32_t* id) override;
+    HRESULT GetContentId(ISPersistXml* object, int32_t* contentId) override;
+
+    // Nothing is registered under id 0.
+    HRESULT RegisterObject(int32_t id, ISPersistXml* object) override;
+    HRESULT RegisterContent(int32_t id, ISPersistXml* object) override;
+
+    HRESULT GetObjectById(int32_t id, IUnknown** object) override;
+    // A reader asks for an element's id, then for its content id, and does not register what that gives. So
+    // the copy is registered here, under the id that was asked for in vain just before. Content that cannot
+    // be copied is handed out itself: a reader takes a failure for "none" and would make a blank object.
+    HRESULT GetObjectByContentId(int32_t contentId, IUnknown** object) override;
+
+    HRESULT unused3() override { return E_NOTIMPL; }
+    HRESULT unused7() override { return E_NOTIMPL; }
+    HRESULT unused8() override { return E_NOTIMPL; }
+    HRESULT unused9() override { return E_NOTIMPL; }
+    HRESULT unused10() override { return E_NOTIMPL; }
+    HRESULT unused11() override { return E_NOTIMPL; }
+    HRESULT unused12() override { return E_NOTIMPL; }
+    HRESULT unused13() override { return E_NOTIMPL; }
+    HRESULT unused14() override { return E_NOTIMPL; }
+    HRESULT unused15() override { return E_NOTIMPL; }
+    HRESULT unused16() override { return E_NOTIMPL; }
+    HRESULT unused17() override { return E_NOTIMPL; }
+    HRESULT unused18() override { return E_NOTIMPL; }
+    HRESULT unused20() override { return E_NOTIMPL; }
+    HRESULT unused21() override { return E_NOTIMPL; }
+
+private:
+    struct Written {
+        CComPtr<IUnknown> identity;  // held, so that its address is not given to another object
+        int32_t id = 0;
+        int32_t contentId = 0;
+    };
+
+    Written& RecordOf(ISPersistXml* object);
+
+    int32_t m_flags;
+    CComPtr<IPersistXmlObjectFactory> m_factory;
+    std::u16string m_version;
+
+    std::unordered_map<IUnknown*, Written> m_written;
+    int32_t m_lastId = 0;
+    hostkit::ContentIndex m_index;
+
+    // Ordered, because a document chooses these ids and could make them collide in a hash table.
+    std::map<int32_t, CComPtr<IUnknown>> m_objects;
+    std::map<int32_t, CComPtr<IUnknown>> m_contents;
+    int32_t m_missedId = 0;
+};
+
+// Creates the types that were added to it, and leaves the others to the registry.
+class XmlObjectFactory : public Implements<IPersistXmlObjectFactory> {
+public:
+    using Creator = std::function<HRESULT(std::u16string_view version, IUnknown** object)>;
+
+    // The name is matched exactly. Replaces an earlier creator of that name.
+    void Add(std::u16string typeName, Creator creator) {
+        m_creators.insert_or_assign(std::move(typeName), std::move(creator));
+    }
+
+    HRESULT CreateObject(BSTR typeName, BSTR version, const IID& iid, void** object) override;
+
+private:
+    std::map<std::u16string, Creator, std::less<>> m_creators;
+};
