@@ -57,6 +57,7 @@ struct ITypeInfo : IUnknown {
     virtual HRESULT GetIDsOfNames(const OLECHAR* const* names, uint32_t count, MEMBERID* ids) = 0;
 
     // Calls a member of `instance`, which points to this very interface. The last three may be null.
+    // *result is overwritten, never freed, and only when a get or a method succeeds.
     //   DISP_E_MEMBERNOTFOUND    no member of that identifier is of a kind that `flags` names
     //   DISP_E_BADPARAMCOUNT     too many arguments, or fewer than are required
     //   DISP_E_PARAMNOTFOUND     a put without its DISPID_PROPERTYPUT argument, or a named argument that

@@ -40,15 +40,17 @@ def _claim(owners, key, declaration, what):
 
 
 def _clash(declaration, owner, what):
-    return f"'{declaration.name}' has the same {what} as '{owner.name}' ({owner.place.path}:{owner.place.line})"
+    return f"'{declaration.name}' has the same {what} as '{owner.name}' ({owner.place})"
 
 
 def _check_attributes(declaration):
     required, allowed = _ATTRIBUTES[type(declaration)]
     for name in sorted(required):
-        _require(name in declaration.attributes, declaration, f"'{declaration.name}' needs attribute '{name}'")
+        _require(name in declaration.attributes, declaration,
+                 f"'{declaration.name}' needs attribute '{name}'")
     for name in declaration.attributes:
-        _require(name in required | allowed, declaration, f"'{declaration.name}' cannot have attribute '{name}'")
+        _require(name in required | allowed, declaration,
+                 f"'{declaration.name}' cannot have attribute '{name}'")
 
 
 def _check_library(library):
@@ -114,7 +116,9 @@ def _check_members_differ(methods):
 
 def _check_method(method, scope):
     _check_attributes(method)
-    _require(method.attributes["id"] in INT32, method, f"the id of '{method.name}' does not fit 32 bits")
+    # -1 is the id that stands for no member.
+    _require(method.attributes["id"] in INT32 and method.attributes["id"] != -1, method,
+             f"the id of '{method.name}' must be a 32-bit number other than -1")
     _require(not {"propget", "propput"} <= method.attributes.keys(), method,
              f"'{method.name}' cannot be both propget and propput")
     names = {}

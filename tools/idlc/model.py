@@ -10,10 +10,13 @@ class Place(NamedTuple):
     path: str
     line: int
 
+    def __str__(self):
+        return f"{self.path}:{self.line}"
+
 
 class IdlError(Exception):
     def __init__(self, place, message):
-        super().__init__(f"{place.path}:{place.line}: error: {message}")
+        super().__init__(f"{place}: error: {message}")
 
 
 class Primitive(NamedTuple):

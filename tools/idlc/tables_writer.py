@@ -37,7 +37,8 @@ def _braces(*fields):
 
 
 def _flags(declaration, names, extra=()):
-    return " | ".join([flag for name, flag in names.items() if name in declaration.attributes] + [*extra]) or 0
+    flags = [flag for name, flag in names.items() if name in declaration.attributes]
+    return " | ".join([*flags, *extra]) or 0
 
 
 def _documentation(declaration):
@@ -79,7 +80,8 @@ class _Tables:
         declarations = [declaration for each in library.closure for declaration in each.types]
         self._handles = {declaration: handle for handle, declaration in enumerate(declarations)}
         for index, each in enumerate(library.closure):
-            identity = _braces(cpp.guid(each), hex(each.attributes.get("lcid", 0)), *each.attributes["version"])
+            locale = hex(each.attributes.get("lcid", 0))
+            identity = _braces(cpp.guid(each), locale, *each.attributes["version"])
             libraries.rows.append(_braces(identity, _documentation(each), len(types.rows), len(each.types)))
             types.rows += [self._type(declaration, index) for declaration in each.types]
         self.all_types = "kTypes" if types.rows else "{}"
@@ -100,8 +102,9 @@ class _Tables:
             functions = self._functions_of(declaration)
             implemented, slots = declaration.base, declaration.slot_count
 
-        attributes = _braces(cpp.guid(declaration), kind, _flags(declaration, _TYPE_FLAGS, flags), len(functions),
-                             len(constants), 1 if implemented else 0, f"{slots} * kSlotSize", alias)
+        attributes = _braces(cpp.guid(declaration), kind, _flags(declaration, _TYPE_FLAGS, flags),
+                             len(functions), len(constants), 1 if implemented else 0,
+                             f"{slots} * kSlotSize", alias)
         return _braces(attributes, _documentation(declaration), library_index, self._handle(implemented),
                        self._functions.address_of(functions), self._constants.address_of(constants))
 
@@ -130,8 +133,10 @@ class _Tables:
 
     def _type_description(self, reference):
         if isinstance(reference.target, Interface):
-            return _braces("VT_DISPATCH" if reference.target.is_dispatch else "VT_UNKNOWN", self._handle(reference))
-        return _braces(reference.primitive.vartype, self._handle(reference))
+            vartype = "VT_DISPATCH" if reference.target.is_dispatch else "VT_UNKNOWN"
+        else:
+            vartype = reference.primitive.vartype
+        return _braces(vartype, self._handle(reference))
 
     def _handle(self, reference):
         is_declared = reference and isinstance(reference.target, Declaration)

@@ -1,0 +1,177 @@
+#include "platform/typelib/invoke.h"
+
+#include <algorithm>
+
+#include "platform/automation/error_info.h"
+#include "platform/com/com_ptr.h"
+
+namespace {
+
+// Where a variant keeps a value of the given type.
+void* PlaceOfValue(VARIANT& variant, VARTYPE type) {
+    return type == VT_VARIANT ? static_cast<void*>(&variant) : &variant.llVal;
+}
+
+// The mark that a caller puts in the place of an argument that it leaves out.
+bool IsSkipped(const VARIANT& argument) {
+    const bool isReference = argument.vt == (VT_BYREF | VT_VARIANT) && argument.pvarVal;
+    const VARIANT& value = isReference ? *argument.pvarVal : argument;
+    return value.vt == VT_ERROR && value.scode == DISP_E_PARAMNOTFOUND;
+}
+
+bool NeedsNoConversion(const VARIANT& argument, VARTYPE type) {
+    if (type == VT_DISPATCH || type == VT_UNKNOWN) return false;
+    if (type == VT_VARIANT) return !(argument.vt & VT_BYREF);
+    return argument.vt == type;
+}
+
+// Replaces an object by its interface `iid`; no object stays none.
+HRESULT ConvertToInterface(VARIANT& value, const IID& iid) {
+    if (value.vt != VT_DISPATCH && value.vt != VT_UNKNOWN) return DISP_E_TYPEMISMATCH;
+    IUnknown* object = value.vt == VT_DISPATCH ? value.pdispVal : value.punkVal;
+    if (!object) return S_OK;
+    void* answer = nullptr;
+    if (FAILED(object->QueryInterface(iid, &answer))) return DISP_E_TYPEMISMATCH;
+    object->Release();
+    value.vt = VT_UNKNOWN;
+    value.punkVal = static_cast<IUnknown*>(answer);
+    return S_OK;
+}
+
+// The values of the parameters during one call. An argument that already has the right type is passed where
+// it lies; any other is converted in a copy, so the caller's arguments never change.
+class CallFrame {
+public:
+    CallFrame(const FUNCDESC& function, const CallArguments& arguments, uint32_t* badArgument)
+        : m_function(function),
+          m_inputs(function.Inputs()),
+          m_arguments(arguments),
+          m_badArgument(badArgument) {}
+    CallFrame(const CallFrame&) = delete;
+    ~CallFrame() {
+        for (VARIANT& copy : std::span(m_copies, m_copyCount)) VariantClear(&copy);
+    }
+
+    // Gives every parameter its value. The function will write its result, if it has one, into `result`.
+    HRESULT Fill(VARIANT& result) {
+        HRESULT status = MatchArguments();
+        for (size_t i = 0; i < m_inputs.size() && SUCCEEDED(status); ++i) status = FillInput(i);
+        if (m_function.cParams > m_inputs.size()) {
+            const VARTYPE type = m_function.Parameters().back().tdesc.vt;
+            if (type != VT_VARIANT) result.vt = type;
+            m_resultPlace = PlaceOfValue(result, type);
+            m_values[m_inputs.size()] = &m_resultPlace;
+        }
+        return status;
+    }
+
+    const void* const* Values() const { return m_values; }
+
+private:
+    bool IsPut() const { return m_function.invkind == INVOKE_PROPERTYPUT; }
+
+    HRESULT MatchArguments() {
+        const DISPPARAMS& given = m_arguments.given;
+        const auto required = std::ranges::count(m_inputs, nullptr, &PARAMDESC::pvarDefault);
+        if (given.cArgs > m_inputs.size() || given.cArgs < required) return DISP_E_BADPARAMCOUNT;
+
+        const std::span names(given.rgdispidNamedArgs, given.cNamedArgs);
+        if (IsPut() && std::ranges::count(names, DISPID_PROPERTYPUT) == 0) return DISP_E_PARAMNOTFOUND;
+
+        const size_t positional = given.cArgs - given.cNamedArgs;
+        for (size_t i = 0; i < m_inputs.size(); ++i) {
+            m_sources[i] = i < positional ? &given.rgvarg[given.cArgs - 1 - i] : nullptr;
+        }
+        for (size_t i = 0; i < names.size(); ++i) {
+            const bool isNewValue = IsPut() && names[i] == DISPID_PROPERTYPUT;
+            const size_t position = isNewValue ? m_inputs.size() - 1 : size_t(names[i]);
+            if (position >= m_inputs.size() || m_sources[position]) {
+                return Blame(given.rgvarg[i], DISP_E_PARAMNOTFOUND);
+            }
+            m_sources[position] = &given.rgvarg[i];
+        }
+        return S_OK;
+    }
+
+    HRESULT FillInput(size_t position) {
+        const PARAMDESC& parameter = m_inputs[position];
+        VARIANT* source = m_sources[position];
+        if (!source || IsSkipped(*source)) {
+            if (!parameter.pvarDefault) return DISP_E_PARAMNOTOPTIONAL;
+            m_values[position] = &parameter.pvarDefault->llVal;
+            return S_OK;
+        }
+        if (NeedsNoConversion(*source, parameter.tdesc.vt)) {
+            m_values[position] = PlaceOfValue(*source, parameter.tdesc.vt);
+            return S_OK;
+        }
+        VARIANT& copy = m_copies[m_copyCount++] = {};
+        m_values[position] = PlaceOfValue(copy, parameter.tdesc.vt);
+        HRESULT status = VariantCopyInd(&copy, source);
+        if (SUCCEEDED(status)) status = Convert(copy, parameter.tdesc);
+        return FAILED(status) ? Blame(*source, status) : S_OK;
+    }
+
+    HRESULT Convert(VARIANT& value, const TYPEDESC& type) const {
+        if (type.vt == VT_VARIANT) return S_OK;
+        if (type.vt == VT_DISPATCH || type.vt == VT_UNKNOWN) {
+            return ConvertToInterface(value, m_arguments.types[type.hreftype].attributes.guid);
+        }
+        return VariantChangeTypeEx(&value, &value, m_arguments.locale, 0, type.vt);
+    }
+
+    HRESULT Blame(const VARIANT& argument, HRESULT status) const {
+        if (m_badArgument) *m_badArgument = uint32_t(&argument - m_arguments.given.rgvarg);
+        return status;
+    }
+
+    const FUNCDESC& m_function;
+    const std::span<const PARAMDESC> m_inputs;
+    const CallArguments& m_arguments;
+    uint32_t* const m_badArgument;
+
+    VARIANT* m_sources[kMaxParameters];  // the argument of each parameter; null where none was given
+    const void* m_values[kMaxParameters];
+    VARIANT m_copies[kMaxParameters];
+    size_t m_copyCount = 0;
+    void* m_resultPlace = nullptr;
+};
+
+bool IsWellFormed(const DISPPARAMS& given) {
+    return given.cNamedArgs <= given.cArgs && (given.rgvarg || given.cArgs == 0) &&
+           (given.rgdispidNamedArgs || given.cNamedArgs == 0);
+}
+
+void DescribeFailure(HRESULT status, EXCEPINFO& exception) {
+    exception = {};
+    exception.scode = status;
+    CComPtr<IErrorInfo> error;
+    if (GetErrorInfo(0, error.Out()) != S_OK) return;
+    error->GetSource(&exception.bstrSource);
+    error->GetDescription(&exception.bstrDescription);
+    error->GetHelpFile(&exception.bstrHelpFile);
+    error->GetHelpContext(&exception.dwHelpContext);
+}
+
+}  // namespace
+
+HRESULT InvokeFunction(const FunctionRecord& function, void* instance, const CallArguments& arguments,
+                       VARIANT* result, EXCEPINFO* exception, uint32_t* badArgument) {
+    if (!IsWellFormed(arguments.given)) return E_INVALIDARG;
+    VARIANT value{};
+    CallFrame frame(function.description, arguments, badArgument);
+    if (const HRESULT status = frame.Fill(value); FAILED(status)) return status;
+
+    // Many members fail with a bare status. What an earlier call left must not pass for their reason.
+    SetErrorInfo(0, nullptr);
+    if (const HRESULT status = function.binder(instance, frame.Values()); FAILED(status)) {
+        if (exception) DescribeFailure(status, *exception);
+        return DISP_E_EXCEPTION;
+    }
+    if (result && function.description.invkind != INVOKE_PROPERTYPUT) {
+        *result = value;
+    } else {
+        VariantClear(&value);
+    }
+    return S_OK;
+}
