@@ -17,6 +17,10 @@ add_compile_options(-Wall -Wextra -Werror)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # One "unique" symbol is enough to make the dynamic loader keep a module mapped for good.
   add_compile_options(-fno-gnu-unique)
+  if(CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    # GCC 12 sees an overlapping copy in "text" + std::string when it optimises.
+    add_compile_options(-Wno-restrict)
+  endif()
 endif()
 
 if(LAMIDOR_SANITIZE)

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 
+#include "platform/atl/dispatch_impl.h"
+
 void CComModule::Init(HMODULE module) {
     m_module = module;
     m_resourceModule = module;
@@ -13,6 +15,7 @@ void CComModule::Term() {
         if (IClassFactory* factory = std::exchange(row.classFactory, nullptr)) factory->Release();
     }
     RunObjectMains(false);
+    TypeInfoHolder::ReleaseAll();
 }
 
 void CComModule::RunObjectMains(bool starting) {
@@ -41,10 +44,22 @@ HRESULT CComModule::RegisterServer() {
     for (const ObjectMapEntry& row : m_objectMap) {
         if (const HRESULT status = RegisterClass(row.registration, path); FAILED(status)) return status;
     }
-    return S_OK;
+    if (m_typeLibrary == GUID_NULL) return S_OK;
+
+    CComPtr<ITypeLib> library;
+    const HRESULT status = LoadTypeLib(path, library.Out());
+    return FAILED(status) ? status : RegisterTypeLib(library, path);
 }
 
 HRESULT CComModule::UnregisterServer() {
     for (const ObjectMapEntry& row : m_objectMap) UnregisterClass(row.registration);
+
+    char16_t path[PATH_MAX];
+    CComPtr<ITypeLib> library;
+    const TLIBATTR* carried = nullptr;
+    if (m_typeLibrary != GUID_NULL && GetModuleFileName(m_module, path, PATH_MAX) != 0 &&
+        SUCCEEDED(LoadTypeLib(path, library.Out())) && SUCCEEDED(library->GetLibAttr(&carried))) {
+        UnRegisterTypeLib(m_typeLibrary, carried->wMajorVerNum, carried->wMinorVerNum, carried->lcid);
+    }
     return S_OK;
 }

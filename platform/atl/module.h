@@ -18,7 +18,9 @@ struct ObjectMapEntry {
 
 class CComModule {
 public:
-    explicit CComModule(std::span<ObjectMapEntry> objectMap) : m_objectMap(objectMap) {}
+    // `typeLibrary` identifies the type library that the module carries, if it carries one.
+    explicit CComModule(std::span<ObjectMapEntry> objectMap, const GUID& typeLibrary = GUID_NULL)
+        : m_objectMap(objectMap), m_typeLibrary(typeLibrary) {}
     CComModule(const CComModule&) = delete;
 
     // Process attach and detach.
@@ -32,7 +34,8 @@ public:
 
     HRESULT GetClassObject(const CLSID& clsid, const IID& iid, void** object);
 
-    // Registering stops at the first failure and returns it; unregistering goes on and reports none.
+    // The classes, then the type library. Registering stops at the first failure and returns it;
+    // unregistering goes on and reports none.
     HRESULT RegisterServer();
     HRESULT UnregisterServer();
 
@@ -48,6 +51,7 @@ private:
     void RunObjectMains(bool starting);
 
     std::span<ObjectMapEntry> m_objectMap;
+    GUID m_typeLibrary;
     CriticalSection m_objectMapLock;
     InterlockedCounter m_lockCount = 0;
     HMODULE m_module = nullptr;

@@ -18,7 +18,8 @@ class CComObjectRootEx {
 public:
     CComObjectRootEx(const CComObjectRootEx&) = delete;
 
-    // Hidden by a class that has work to do once it is complete. A failure ends the creation.
+    // Hidden by a class that has work to do once it is complete. A failure, which must be returned and
+    // not raised, ends the creation.
     HRESULT FinalConstruct() { return S_OK; }
 
 protected:

@@ -21,10 +21,9 @@
 //   separate. The outermost object takes part only if the host has registered it as the others are: before a
 //   save with GetObjectId and RegisterContent, before a load with RegisterObject.
 // - With pxcShareContent, an object's content is written once, which lets a cycle be saved. A value (an
-// object
-//   with ISPersistXmlContentReference) that equals an earlier one is not written at all and comes back as
-//   that one's CloneContent. So it keeps only what IsContentEqual compares, and the objects inside it are the
-//   clone's: they are no longer shared with the rest of the document.
+//   object with ISPersistXmlContentReference) that equals an earlier one is not written at all and comes back
+//   as that one's CloneContent. So it keeps only what IsContentEqual compares, and the objects inside it are
+//   the clone's: they are no longer shared with the rest of the document.
 // - Only a value that is completely written stands in for another, so no copy is ever half-made. A document
 //   from elsewhere that refers to content from within that content gets a copy of what has been read so far.
 class XmlContext : public Implements<IPersistXmlContext> {

@@ -1,0 +1,79 @@
+#include "platform/atl/dispatch_impl.h"
+
+#include <memory>
+#include <unordered_map>
+
+#include "platform/com/com_ptr.h"
+#include "platform/os/sync.h"
+
+namespace {
+
+// Guards loading, and the list of the holders that have loaded.
+CriticalSection typeInfoLock;
+TypeInfoHolder* firstLoaded = nullptr;
+
+}  // namespace
+
+struct TypeInfoHolder::Loaded {
+    CComPtr<ITypeInfo> typeInfo;
+    std::unordered_map<std::u16string_view, DISPID> ids;
+};
+
+HRESULT TypeInfoHolder::EnsureLoaded(LCID locale, const Loaded*& loaded) {
+    loaded = m_loaded.load(std::memory_order_acquire);
+    if (loaded) return S_OK;
+
+    return CatchOutOfMemory([&] {
+        CriticalSectionLock guard(typeInfoLock);
+        if ((loaded = m_loaded)) return S_OK;
+
+        auto fresh = std::make_unique<Loaded>();
+        CComPtr<ITypeLib> library;
+        HRESULT status =
+            LoadRegTypeLib(m_library.libid, m_library.major, m_library.minor, locale, library.Out());
+        if (SUCCEEDED(status)) status = library->GetTypeInfoOfGuid(m_iid, fresh->typeInfo.Out());
+        if (FAILED(status)) return status;
+        for (const MemberName& member : fresh->typeInfo->GetMemberNames())
+            fresh->ids.emplace(member.name, member.id);
+
+        m_nextLoaded = std::exchange(firstLoaded, this);
+        m_loaded = loaded = fresh.release();
+        return S_OK;
+    });
+}
+
+void TypeInfoHolder::ReleaseAll() {
+    CriticalSectionLock guard(typeInfoLock);
+    while (firstLoaded)
+        delete std::exchange(firstLoaded, firstLoaded->m_nextLoaded)->m_loaded.exchange(nullptr);
+}
+
+HRESULT TypeInfoHolder::GetTypeInfo(uint32_t index, LCID locale, ITypeInfo** typeInfo) {
+    if (!typeInfo) return E_POINTER;
+    *typeInfo = nullptr;
+    if (index != 0) return DISP_E_BADINDEX;
+    const Loaded* loaded = nullptr;
+    const HRESULT status = EnsureLoaded(locale, loaded);
+    return FAILED(status) ? status : loaded->typeInfo.CopyTo(typeInfo);
+}
+
+HRESULT TypeInfoHolder::GetIDsOfNames(const OLECHAR* const* names, uint32_t count, LCID locale, DISPID* ids) {
+    const Loaded* loaded = nullptr;
+    if (const HRESULT status = EnsureLoaded(locale, loaded); FAILED(status)) return status;
+
+    if (count == 1 && names && names[0] && ids) {
+        if (const auto exact = loaded->ids.find(names[0]); exact != loaded->ids.end()) {
+            *ids = exact->second;
+            return S_OK;
+        }
+    }
+    return loaded->typeInfo->GetIDsOfNames(names, count, ids);
+}
+
+HRESULT TypeInfoHolder::Invoke(void* instance, DISPID member, LCID locale, uint16_t flags,
+                               DISPPARAMS* arguments, VARIANT* result, EXCEPINFO* exception,
+                               uint32_t* badArgument) {
+    const Loaded* loaded = nullptr;
+    if (const HRESULT status = EnsureLoaded(locale, loaded); FAILED(status)) return status;
+    return loaded->typeInfo->Invoke(instance, member, flags, arguments, result, exception, badArgument);
+}

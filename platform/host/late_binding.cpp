@@ -1,0 +1,45 @@
+#include "platform/host/late_binding.h"
+
+#include <algorithm>
+
+namespace {
+
+HRESULT InvokeByName(IDispatch* object, const OLECHAR* name, uint16_t flags,
+                     std::vector<CComVariant>& arguments, VARIANT* result) {
+    if (!object) return E_POINTER;
+    DISPID member = DISPID_UNKNOWN;
+    if (const HRESULT status = object->GetIDsOfNames(IID_NULL, &name, 1, LOCALE_USER_DEFAULT, &member);
+        FAILED(status))
+        return status;
+
+    std::ranges::reverse(arguments);
+    DISPID putArgument = DISPID_PROPERTYPUT;
+    DISPPARAMS parameters{arguments.data(), &putArgument, uint32_t(arguments.size()),
+                          flags == DISPATCH_PROPERTYPUT};
+    EXCEPINFO exception{};
+    const HRESULT status = object->Invoke(member, IID_NULL, LOCALE_USER_DEFAULT, flags, &parameters, result,
+                                          &exception, nullptr);
+    for (BSTR text : {exception.bstrSource, exception.bstrDescription, exception.bstrHelpFile})
+        SysFreeString(text);
+    return status == DISP_E_EXCEPTION && FAILED(exception.scode) ? exception.scode : status;
+}
+
+}  // namespace
+
+HRESULT GetProperty(IDispatch* object, const OLECHAR* name, VARIANT* value,
+                    std::vector<CComVariant> indexes) {
+    return InvokeByName(object, name, DISPATCH_PROPERTYGET, indexes, value);
+}
+
+HRESULT PutProperty(IDispatch* object, const OLECHAR* name, CComVariant value,
+                    std::vector<CComVariant> indexes) {
+    return CatchOutOfMemory([&] {
+        indexes.push_back(std::move(value));
+        return InvokeByName(object, name, DISPATCH_PROPERTYPUT, indexes, nullptr);
+    });
+}
+
+HRESULT CallMethod(IDispatch* object, const OLECHAR* name, std::vector<CComVariant> arguments,
+                   VARIANT* result) {
+    return InvokeByName(object, name, DISPATCH_METHOD, arguments, result);
+}

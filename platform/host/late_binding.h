@@ -1,0 +1,15 @@
+// Calling an object's members by name, as a script does.
+#pragma once
+
+#include <vector>
+
+#include "platform/automation/dispatch.h"
+
+// Arguments are given in the order of the parameters. When the member itself fails, the result is its own
+// status rather than DISP_E_EXCEPTION.
+HRESULT GetProperty(IDispatch* object, const OLECHAR* name, VARIANT* value,
+                    std::vector<CComVariant> indexes = {});
+HRESULT PutProperty(IDispatch* object, const OLECHAR* name, CComVariant value,
+                    std::vector<CComVariant> indexes = {});
+HRESULT CallMethod(IDispatch* object, const OLECHAR* name, std::vector<CComVariant> arguments = {},
+                   VARIANT* result = nullptr);
