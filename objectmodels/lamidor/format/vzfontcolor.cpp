@@ -1,0 +1,24 @@
+// The appearance of a text: a font and a colour.
+
+#include "objectmodels/lamidor/classes.h"
+#include "objectmodels/lamidor/format/conditionformulasproperty.h"
+#include "objectmodels/lib/modelobject.h"
+
+class CVZFontColor : public ModelObject<CVZFontColor> {
+public:
+    VZ_PROPERTY(Color, Colour);
+    VZ_PROPERTY(Font, Object<IQORFont>);
+    VZ_PROPERTY(ConditionFormulas, LazyFormulas<coclass::FontColorConditionFormulas>);
+
+    static constexpr auto Properties() {
+        return PropertyTable{
+            Row<Color>{u"Color"},
+            Row<Font>{u"Font"},
+            Row<ConditionFormulas>{u"ConditionFormulas"},
+        };
+    }
+
+    // The font is there from the start. Once a put or a load has taken it away, nothing creates another.
+    HRESULT FinalConstruct() { return m_Font.value.CoCreateInstance(coclass::Font::clsid); }
+};
+VZ_DEFINE_CLASS(CVZFontColor)

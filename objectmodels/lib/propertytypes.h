@@ -1,0 +1,229 @@
+// The kinds of property. Each is a data member that knows how its value is got, put, copied, compared, saved
+// and loaded, so a class says how a property behaves by choosing its kind.
+//
+// What a kind provides, for accessors that pass a `Value`:
+//     Get(Value*), Put(Value)   the bodies of the accessors
+//     CopyTo(put, deep)         hands the value to the target's putter
+//     Compare(get, equal)       reads the other object's getter and compares
+//     Save(xml), Load(xml)      write and read the member itself: loading runs no putter
+#pragma once
+
+#include "objectmodels/lib/cloneable.h"
+#include "objectmodels/lib/enumxmltag.h"
+#include "objectmodels/lib/xmlobjects.h"
+#include "shared/lib/variantutil.h"
+#include "shared/lib/vzbstr.h"
+
+// Where a property stands in a document.
+struct PropertyElement {
+    IXMLDOMElement* parent;
+    const OLECHAR* name;
+    IUnknown* context;
+};
+
+// Stored as given and compared with ==. The base of the kinds below, which add the XML.
+template <class V>
+struct PlainValue {
+    using Value = V;
+
+    constexpr PlainValue(V initial = {}) : value(initial) {}
+
+    HRESULT Get(V* out) const {
+        if (!out) return E_POINTER;
+        *out = value;
+        return S_OK;
+    }
+    HRESULT Put(V given) {
+        value = given;
+        return S_OK;
+    }
+    HRESULT CopyTo(auto put, VARIANT_BOOL /*deep*/) const { return put(value); }
+    HRESULT Compare(auto get, bool& equal) const {
+        V other{};
+        const HRESULT status = get(&other);
+        equal = other == value;
+        return status;
+    }
+
+    V value;
+};
+
+// A 32-bit number; a missing element loads as 0. V may be unsigned, but the text is always signed.
+template <class V>
+struct Number32 : PlainValue<V> {
+    using PlainValue<V>::PlainValue;
+    void Save(const PropertyElement& xml) const {
+        _xml_util::WriteChildLong(xml.parent, xml.name, int32_t(this->value));
+    }
+    void Load(const PropertyElement& xml) { this->value = V(_xml_util::ReadChildLong(xml.parent, xml.name)); }
+};
+using Long = Number32<int32_t>;
+using Colour = Number32<uint32_t>;
+
+struct Short : PlainValue<int16_t> {
+    using PlainValue::PlainValue;
+    void Save(const PropertyElement& xml) const { _xml_util::WriteChildShort(xml.parent, xml.name, value); }
+    void Load(const PropertyElement& xml) { value = _xml_util::ReadChildShort(xml.parent, xml.name); }
+};
+
+// Two elements, "<name>.Low" and "<name>.High", each a signed 32-bit number.
+struct Currency : PlainValue<CY> {
+    using PlainValue::PlainValue;
+    void Save(const PropertyElement& xml) const;
+    void Load(const PropertyElement& xml);
+};
+
+// Any 32-bit value is stored. One without a tag is saved as an empty text; a text that is no tag, or a
+// missing element, leaves the value as it is unless the map has a default.
+template <class Enum, const _xml_util::CEnumXmlTag& TagMap>
+struct Enumerated : PlainValue<Enum> {
+    using PlainValue<Enum>::PlainValue;
+    void Save(const PropertyElement& xml) const {
+        _xml_util::WriteChildBSTR(xml.parent, xml.name, EnumValueToText(TagMap, this->value), xml.context);
+    }
+    void Load(const PropertyElement& xml) {
+        this->value =
+            Enum(EnumValueFromText(TagMap, _xml_util::ReadChildBSTR(xml.parent, xml.name), this->value));
+    }
+};
+
+// A truth value whose getter returns the 16 bits that were put. A missing element loads as false.
+struct FlagAsGiven : PlainValue<VARIANT_BOOL> {
+    using PlainValue::PlainValue;
+    HRESULT CopyTo(auto put, VARIANT_BOOL /*deep*/) const { return put(ToVariantBool(value)); }
+    HRESULT Compare(auto get, bool& equal) const {
+        VARIANT_BOOL other = VARIANT_FALSE;
+        const HRESULT status = get(&other);
+        equal = !other == !value;
+        return status;
+    }
+    void Save(const PropertyElement& xml) const { _xml_util::WriteChildBool(xml.parent, xml.name, value); }
+    void Load(const PropertyElement& xml) {
+        value = ToVariantBool(_xml_util::ReadChildBool(xml.parent, xml.name));
+    }
+};
+
+// The same, but every non-zero value is stored as VARIANT_TRUE.
+struct Flag : FlagAsGiven {
+    using FlagAsGiven::FlagAsGiven;
+    HRESULT Put(VARIANT_BOOL given) { return FlagAsGiven::Put(ToVariantBool(given)); }
+};
+
+// A text up to its first zero character. Null is the empty text, and the getter never returns null.
+struct String {
+    using Value = BSTR;
+
+    HRESULT Get(BSTR* out) const { return CopyToBstr(value.View(), out); }
+    HRESULT Put(const OLECHAR* given);
+    HRESULT CopyTo(auto put, VARIANT_BOOL /*deep*/) const { return put(value.Get()); }
+    HRESULT Compare(auto get, bool& equal) const {
+        CComBSTR other;
+        const HRESULT status = get(other.Out());
+        equal = CVZBstr::IsEqual(value, other, false);
+        return status;
+    }
+    void Save(const PropertyElement& xml) const {
+        _xml_util::WriteChildBSTR(xml.parent, xml.name, value, xml.context);
+    }
+    void Load(const PropertyElement& xml) { value = _xml_util::ReadChildBSTR(xml.parent, xml.name); }
+
+    CComBSTR value;
+};
+
+// A value of any type, held by value even when it is put by reference. A deep copy clones an object in it.
+struct Variant {
+    using Value = VARIANT;
+
+    HRESULT Get(VARIANT* out) const;
+    HRESULT Put(const VARIANT& given) { return VariantCopyInd(&value, &given); }
+    HRESULT CopyTo(auto put, VARIANT_BOOL deep) const {
+        CComVariant copy;
+        const HRESULT status = CloneOrShare(deep, copy);
+        return FAILED(status) ? status : put(copy);
+    }
+    HRESULT Compare(auto get, bool& equal) const {
+        CComVariant other;
+        const HRESULT status = get(other.Out());
+        equal = SUCCEEDED(status) && VariantEqual(value, other);
+        return status;
+    }
+    void Save(const PropertyElement& xml) const;
+    void Load(const PropertyElement& xml);
+
+    CComVariant value;
+
+private:
+    HRESULT CloneOrShare(VARIANT_BOOL deep, CComVariant& copy) const;
+};
+
+// A sub-object, or none. A deep copy clones it and a shallow one shares it. A missing element, or an object
+// of another kind, loads as none.
+template <class I>
+struct Object {
+    using Value = I*;
+
+    HRESULT Get(I** out) const { return value.CopyTo(out); }
+    HRESULT Put(I* given) {
+        value = given;
+        return S_OK;
+    }
+    HRESULT CopyTo(auto put, VARIANT_BOOL deep) const {
+        CComPtr<I> copy;
+        const HRESULT status = CloneableUtil::CloneOrShare<I>(value, deep, copy);
+        return FAILED(status) ? status : put(copy.Get());
+    }
+    HRESULT Compare(auto get, bool& equal) const {
+        CComPtr<I> other;
+        const HRESULT status = get(other.Out());
+        equal = SUCCEEDED(status) && CloneableUtil::IsEqual<I>(value, other);
+        return status;
+    }
+    void Save(const PropertyElement& xml) const {
+        _xml_util::WriteChildObject(xml.parent, xml.name, QueryAs<ISPersistXml>(value), xml.context);
+    }
+    void Load(const PropertyElement& xml) {
+        value.Release();
+        value = QueryAs<I>(_xml_util::ReadChildObject(xml.parent, xml.name, nullptr, xml.context));
+    }
+
+    CComPtr<I> value;
+};
+
+// How a getter that creates its sub-object behaves when something goes wrong.
+struct CreationRule {
+    // A null out argument gives E_POINTER either way; with this, the sub-object has been created by then.
+    bool beforeArgumentTest = false;
+    // With a context text, a failed creation is raised from this place; without, it is only returned.
+    const OLECHAR* raiseContext = nullptr;
+    const OLECHAR* sourceFile = nullptr;
+    int32_t line = 0;
+};
+inline constexpr CreationRule kCreateAfterArgumentTest{};
+inline constexpr CreationRule kCreateBeforeArgumentTest{.beforeArgumentTest = true};
+
+// A sub-object that its getter creates, through the registry, when none is held. Comparing goes through the
+// getters and so creates it on both sides; copying and saving do not.
+template <class Coclass, const CreationRule& Rule = kCreateAfterArgumentTest>
+struct LazyObject : Object<typename Coclass::Interface> {
+    using I = typename Coclass::Interface;
+
+    HRESULT Get(I** out) {
+        if (!out && !Rule.beforeArgumentTest) return E_POINTER;
+        const HRESULT status = EnsureCreated();
+        return FAILED(status) ? status : Object<I>::Get(out);
+    }
+    HRESULT Compare(auto get, bool& equal) {
+        const HRESULT status = EnsureCreated();
+        return FAILED(status) ? status : Object<I>::Compare(get, equal);
+    }
+
+private:
+    HRESULT EnsureCreated() {
+        if (this->value) return S_OK;
+        const HRESULT status = this->value.CoCreateInstance(Coclass::clsid);
+        return MethodBoundary([&] {
+            if (Rule.raiseContext) CheckHResult(Rule.sourceFile, Rule.line, status, Rule.raiseContext);
+            return status;
+        });
+    }
+};

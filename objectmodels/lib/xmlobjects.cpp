@@ -1,0 +1,153 @@
+#include "objectmodels/lib/xmlobjects.h"
+
+#include "objectmodels/lib/xmltypename.h"
+#include "platform/os/unicode.h"
+#include "shared/lib/vz_error.h"
+
+namespace _xml_util {
+namespace {
+
+// Classes of the sibling libraries that are not looked up by program identifier.
+constexpr struct {
+    std::u16string_view name;
+    CLSID clsid;
+} kFixedClasses[] = {
+    {u"ConnectionInfo", "{4D635BBC-BA5C-4AB8-9529-84064F62173C}"_guid},
+    {u"ConnectionInfos", "{09475D1E-7707-420D-8628-FC88CB5C77F1}"_guid},
+    {u"PropertyBag", "{76C63C71-7D74-47D6-8915-BED0EF8FB456}"_guid},
+};
+
+CLSID ClassOfType(std::u16string_view typeName) {
+    if (typeName.starts_with(kProductName) && typeName.substr(kProductName.size()).starts_with(u'.')) {
+        for (const auto& fixed : kFixedClasses) {
+            if (EqualsIgnoreCase(typeName.substr(kProductName.size() + 1), fixed.name)) return fixed.clsid;
+        }
+    }
+    CLSID clsid;
+    RaiseIfFailed(
+        CLSIDFromProgID(std::u16string(typeName).append(u".").append(kClassVersion).c_str(), &clsid));
+    return clsid;
+}
+
+template <class I>
+void RaiseIfCallFailed(HRESULT status, I* object) {
+    if (FAILED(status)) throw MakeComErrorIfSupported(status, object, iid_of<I>);
+}
+
+void SetIdAttribute(IXMLDOMElement* element, const OLECHAR* name, int32_t id) {
+    RaiseIfFailed(element->setAttribute(name, ConvertValue(CComVariant(id), VT_BSTR).bstrVal));
+}
+
+int32_t ParseId(const CComBSTR& text) {
+    return ConvertValue(CComVariant(text.Get()), VT_I4, LOCALE_USER_DEFAULT).lVal;
+}
+
+// Writes the object's ids. True when its content is in the document already.
+bool WriteIds(IXMLDOMElement* element, ISPersistXml* object, IPersistXmlContext& context) {
+    int32_t id = 0;
+    if (FAILED(context.GetObjectId(object, &id)) || id == 0) return false;
+    SetIdAttribute(element, IdAttr, id);
+
+    int32_t flags = 0;
+    if (FAILED(context.GetFlags(&flags)) || !(flags & pxcShareContent)) return false;
+
+    int32_t contentId = 0;
+    if (SUCCEEDED(context.GetContentId(object, &contentId)) && contentId > 0) {
+        SetIdAttribute(element, ContentIdAttr, contentId);
+        return true;
+    }
+    context.RegisterContent(id, object);
+    return false;
+}
+
+CComPtr<ISPersistXml> LookUp(IPersistXmlContext& context,
+                             HRESULT (IPersistXmlContext::*lookUp)(int32_t, IUnknown**), int32_t id) {
+    CComPtr<IUnknown> object;
+    if (FAILED((context.*lookUp)(id, object.Out()))) return nullptr;
+    return QueryOptional<ISPersistXml>(object);
+}
+
+// The object that the element refers to, if the context has it. `id` receives the element's id, if it has
+// one.
+CComPtr<ISPersistXml> ResolveIds(IXMLDOMElement* element, IPersistXmlContext& context, int32_t& id) {
+    if (const CComBSTR text = GetAttribute(element, IdAttr)) {
+        id = ParseId(text);
+        if (auto object = LookUp(context, &IPersistXmlContext::GetObjectById, id)) return object;
+    }
+    CComBSTR contentId;
+    if (FAILED(element->getAttribute(ContentIdAttr, contentId.Out())) || !contentId) return nullptr;
+    return LookUp(context, &IPersistXmlContext::GetObjectByContentId, ParseId(contentId));
+}
+
+}  // namespace
+
+void WriteObject(IXMLDOMElement* element, ISPersistXml* object, IUnknown* context) {
+    if (!element || !object) return;
+
+    // A name lost to a lack of memory would give a document that was saved without a word and cannot be
+    // loaded.
+    CComBSTR typeName;
+    const HRESULT named = object->GetTypeName(typeName.Out());
+    if (named == E_OUTOFMEMORY) RaiseIfFailed(named);
+    RaiseIfFailed(element->setAttribute(XsiTypeAttr, SUCCEEDED(named) && typeName ? typeName.Get() : u""));
+
+    if (const auto host = QueryContext(context); host && WriteIds(element, object, *host)) return;
+    RaiseIfCallFailed(object->Save(element, 1, context), object);
+}
+
+void WriteChildObject(IXMLDOMElement* parent, const OLECHAR* name, ISPersistXml* object, IUnknown* context) {
+    if (!object && SkipsEmptyValues(context)) return;
+    WriteChild(parent, name, [&](IXMLDOMElement* child) { WriteObject(child, object, context); });
+}
+
+CComPtr<ISPersistXml> ReadObject(IXMLDOMElement* element, IPersistXmlObjectFactory* factory,
+                                 IUnknown* context) {
+    if (!element) return nullptr;
+
+    const auto host = QueryContext(context);
+    int32_t id = 0;
+    if (auto known = host ? ResolveIds(element, *host, id) : nullptr) return known;
+
+    const CComBSTR typeName = GetAttribute(element, XsiTypeAttr);
+    if (!typeName) return nullptr;
+    const CComBSTR version = ReadVersion(element, context);
+
+    CComPtr<IPersistXmlObjectFactory> hostFactory;
+    if (!factory && host && SUCCEEDED(host->GetObjectFactory(hostFactory.Out()))) factory = hostFactory;
+    auto object = CreateObject(factory, typeName, version);
+    if (!object) RaiseIfFailed(E_POINTER);
+
+    // Before loading, so that the object's own content can refer to it.
+    if (host) {
+        host->RegisterObject(id, object);
+        host->RegisterContent(id, object);
+    }
+    RaiseIfCallFailed(object->Load(element, context), object.Get());
+    return object;
+}
+
+CComPtr<ISPersistXml> ReadChildObject(IXMLDOMElement* parent, const OLECHAR* name,
+                                      IPersistXmlObjectFactory* factory, IUnknown* context) {
+    return ReadObject(FindChildElement(parent, name), factory, context);
+}
+
+CComPtr<ISPersistXml> CreateObject(IPersistXmlObjectFactory* factory, BSTR typeName, BSTR version) {
+    CComPtr<ISPersistXml> object;
+    if (factory) {
+        void* created = nullptr;
+        const HRESULT status = factory->CreateObject(typeName, version, iid_of<ISPersistXml>, &created);
+        if (status != CLASS_E_CLASSNOTAVAILABLE) RaiseIfCallFailed(status, factory);
+        if (SUCCEEDED(status)) object.Attach(static_cast<ISPersistXml*>(created));
+    }
+    return object ? object : CreateObjectFromProgID(typeName, version);
+}
+
+CComPtr<ISPersistXml> CreateObjectFromProgID(const OLECHAR* typeName, const OLECHAR* /*version*/) {
+    if (!typeName) RaiseIfFailed(E_INVALIDARG);
+    // In process only: a document must not be able to start a program or reach another machine.
+    CComPtr<ISPersistXml> object;
+    RaiseIfFailed(object.CoCreateInstance(ClassOfType(TextView(typeName)), CLSCTX_INPROC_SERVER));
+    return object;
+}
+
+}  // namespace _xml_util
