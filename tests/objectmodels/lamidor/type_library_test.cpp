@@ -42,7 +42,7 @@ protected:
         return count;
     }
 
-    const CComPtr<ITypeLib> m_library = LibraryOfModule(LAMIDOR_TYPE_LIBRARY_PATH);
+    const CComPtr<ITypeLib> m_library = LibraryOfModule(LAMIDOR_PATH);
 };
 
 TEST_F(TypeLibraryTest, Identity) {

@@ -1,0 +1,74 @@
+// Runs operations with each of their allocations failing in turn. Each run must end with E_OUTOFMEMORY or
+// with the right result, and leave no object behind. This program replaces the allocator, so it stands alone.
+
+#include "objectmodels/lamidor/vzlamidor.idl.h"
+#include "platform/com/marshaler.h"
+#include "tests/support/allocation_failure.h"
+#include "tests/support/model.h"
+
+namespace {
+
+void ExpectAllOrNothing(const std::function<HRESULT()>& operation, const std::function<void()>& checkResult) {
+    int failures = 0;
+    FailEachAllocation(operation, [&](HRESULT status, bool struck) {
+        if (SUCCEEDED(status)) return checkResult();
+        EXPECT_TRUE(struck && status == E_OUTOFMEMORY) << std::hex << status;
+        ++failures;
+    });
+    EXPECT_GT(failures, 0);
+}
+
+class OutOfMemoryTest : public ModelTest {
+protected:
+    OutOfMemoryTest() {
+        Put(GetObject(m_source, u"Font"), u"Name", u"A face with a long name");
+        Put(GetObject(GetObject(m_source, u"ConditionFormulas"), u"Formula", {1}), u"Text", u"a formula");
+    }
+
+    const CComPtr<IQORFontColor> m_source = Create<coclass::FontColor>();
+};
+
+TEST_F(OutOfMemoryTest, CreatingFailsWholeWhenAnyPartDoesTheMarshalerIncluded) {
+    CComPtr<IQORFontColor> created;
+    ExpectAllOrNothing([&] { return created.CoCreateInstance(coclass::FontColor::clsid); },
+                       [&] {
+                           EXPECT_NE(QueryAs<IMarshal>(created), nullptr);
+                           EXPECT_NE(QueryAs<IMarshal>(GetObject(created, u"Font")), nullptr);
+                       });
+}
+
+TEST_F(OutOfMemoryTest, CloningAndComparing) {
+    CComPtr<IQORFontColor> clone;
+    ExpectAllOrNothing([&] { return m_source->Clone(VARIANT_TRUE, clone.Out()); },
+                       [&] { EXPECT_TRUE(AreEqual(m_source, clone)); });
+    VARIANT_BOOL equal = VARIANT_FALSE;
+    ExpectAllOrNothing([&] { return m_source->Equals(clone, &equal); }, [&] { EXPECT_TRUE(equal); });
+}
+
+TEST_F(OutOfMemoryTest, SavingAndLoading) {
+    const std::string expected = SaveXml(m_source);
+    const auto root = ElementWith(expected);
+    // Each run needs an empty element, which has to be made while no allocation is failing.
+    auto target = ElementWith();
+    FailEachAllocation(
+        [&] { return QueryAs<ISPersistXml>(m_source)->Save(target, 1, nullptr); },
+        [&](HRESULT status, bool struck) {
+            EXPECT_TRUE(status == S_OK ? ContentOf(target) == expected : struck && status == E_OUTOFMEMORY);
+            target = ElementWith();
+        });
+
+    const auto loaded = Create<coclass::FontColor>();
+    ExpectAllOrNothing([&] { return QueryAs<ISPersistXml>(loaded)->Load(root, nullptr); },
+                       [&] { EXPECT_TRUE(AreEqual(m_source, loaded)); });
+}
+
+TEST_F(OutOfMemoryTest, FillingAndEnumeratingACollection) {
+    const auto tabStops = Create<coclass::TabStops>();
+    ExpectAllOrNothing([&] { return tabStops->Add(nullptr); },
+                       [&] { EXPECT_EQ(GetText(tabStops, u"Count"), "1"); });
+    CComPtr<IUnknown> items;
+    ExpectAllOrNothing([&] { return tabStops->get__NewEnum(items.Out()); },
+                       [&] { EXPECT_NE(items, nullptr); });
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+// The parts of the framework that no class of the library uses yet, on a class of the test's own.
+
+#include "objectmodels/lib/modelobject.h"
+
+#include "objectmodels/lamidor/vzlamidor.idl.h"
+#include "platform/atl/module.h"
+#include "tests/support/model.h"
+
+CComModule& ThisModule() {
+    static CComModule module(std::span<ObjectMapEntry>{});
+    return module;
+}
+
+template <>
+struct ClassInfo<class COddFormat> : Class<coclass::PictureFormat, IQORPictureFormat, IDispatch,
+                                           IConnectionPointContainer, ISPersistXml, IQORObject> {};
+
+// Copies the top before the left but writes it after, never writes the right, and never copies the bottom.
+class COddFormat : public ModelObject<COddFormat> {
+public:
+    VZ_PROPERTY_WITH_OWN_PUT(LeftCropping, Long);
+    VZ_PROPERTY(TopCropping, Long);
+    VZ_PROPERTY(RightCropping, Long);
+    VZ_PROPERTY(BottomCropping, Long);
+
+    HRESULT put_LeftCropping(int32_t value) override {
+        return value < 0 ? E_INVALIDARG : m_LeftCropping.Put(value);
+    }
+
+    static constexpr auto Properties() {
+        return PropertyTable(CopyOnlyRow<TopCropping>{}, Row<LeftCropping>{u"L"},
+                             XmlOnlyRow<TopCropping>{u"T"}, CopyOnlyRow<RightCropping>{},
+                             XmlOnlyRow<BottomCropping>{u"B"});
+    }
+};
+
+namespace {
+
+CComPtr<IQORPictureFormat> OddFormat(int32_t left = 0, int32_t others = 0) {
+    CComPtr<IQORPictureFormat> format;
+    Require(CComObject<COddFormat>::CreateInstance(format.Out()));
+    Require(LoadXml(format, "<L>" + std::to_string(left) + "</L>"));
+    format->put_TopCropping(others);
+    format->put_RightCropping(others);
+    format->put_BottomCropping(others);
+    return format;
+}
+
+TEST(PropertyTable, RowsCanBeForCopyingOnlyOrForXmlOnly) {
+    const auto source = OddFormat(1, 2);
+    const auto clone = CloneOf(source);
+    EXPECT_EQ(SaveXml(source), "<L>1</L><T>2</T><B>2</B>");
+    EXPECT_EQ(SaveXml(clone), "<L>1</L><T>2</T><B>0</B>");
+    EXPECT_TRUE(AreEqual(source, clone));
+    clone->put_RightCropping(3);
+    EXPECT_FALSE(AreEqual(source, clone));
+}
+
+TEST(PropertyTable, ACopyRunsThePuttersThatALoadPassesByAndStopsAtTheFirstFailure) {
+    const auto source = OddFormat(-1, 2), target = OddFormat();
+    EXPECT_EQ(source->CopyTo(target, VARIANT_TRUE), E_INVALIDARG);
+    int32_t top = 0, right = 0;
+    target->get_TopCropping(&top);
+    target->get_RightCropping(&right);
+    EXPECT_EQ(std::pair(top, right), std::pair(2, 0));
+
+    IQORPictureFormat* clone = target;
+    EXPECT_EQ(source->Clone(VARIANT_TRUE, &clone), E_INVALIDARG);
+    EXPECT_EQ(clone, target.Get());
+    EXPECT_EQ(ThisModule().GetLockCount(), 2);
+}
+
+TEST(ClassAssembly, AConnectionPointContainerHasNoPoints) {
+    const auto container = QueryAs<IConnectionPointContainer>(OddFormat());
+    CComPtr<IEnumConnectionPoints> points;
+    IConnectionPoint* point = nullptr;
+    Require(container->EnumConnectionPoints(points.Out()));
+    EXPECT_EQ(points->Next(1, &point, nullptr), S_FALSE);
+    EXPECT_EQ(container->FindConnectionPoint(iid_of<IDispatch>, &point), CONNECT_E_NOCONNECTION);
+}
+
+}  // namespace
