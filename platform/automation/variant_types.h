@@ -1,4 +1,4 @@
-// What the VARIANT functions share about the types. Internal to the platform.
+// Facts about the types of a VARIANT.
 #pragma once
 
 #include <cstddef>

@@ -7,16 +7,9 @@
 #include <string_view>
 
 #include "platform/automation/bstr.h"
+#include "platform/os/code_points.h"
 
 namespace hostkit {
-
-inline constexpr char32_t kNoCharacter = 0xFFFFFFFF;
-inline constexpr char32_t kLastCharacter = 0x10FFFF;
-
-constexpr bool IsSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
-
-// Removes the first character of a text that is not empty; kNoCharacter for bytes that encode none.
-char32_t TakeCharacter(std::string_view& stored);
 
 // Replaces the content of `stored`, whose memory is used again.
 void Store(std::u16string_view text, std::string& stored);

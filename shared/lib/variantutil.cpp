@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/automation/date.h"
+#include "platform/automation/variant_types.h"
 #include "platform/com/com_ptr.h"
 #include "platform/os/unicode.h"
 #include "shared/lib/iqorobject.h"
@@ -16,30 +17,9 @@ constexpr LCID kEnglishUnitedKingdom = 2057;
 
 // The bytes of a value that fits beside the type; 0 for the types that are neither followed nor compared.
 size_t ScalarSize(VARTYPE type) {
-    switch (type) {
-        case VT_I1:
-        case VT_UI1: return 1;
-        case VT_I2:
-        case VT_UI2:
-        case VT_BOOL: return 2;
-        case VT_I4:
-        case VT_UI4:
-        case VT_INT:
-        case VT_UINT:
-        case VT_ERROR:
-        case VT_R4: return 4;
-        case VT_R8:
-        case VT_CY:
-        case VT_DATE: return 8;
-        case VT_BSTR:
-        case VT_DISPATCH:
-        case VT_UNKNOWN:
-        case VT_ARRAY: return sizeof(void*);
-        default: return 0;
-    }
+    const bool isTypedArray = (type & VT_ARRAY) && type != VT_ARRAY;
+    return isTypedArray || type == VT_I8 || type == VT_UI8 || type == VT_DECIMAL ? 0 : ValueSize(type);
 }
-
-bool IsObject(const VARIANT& value) { return value.vt == VT_UNKNOWN || value.vt == VT_DISPATCH; }
 
 bool AreObjectsEqual(IUnknown* a, IUnknown* b) {
     const auto first = QueryAs<IQORObject>(a);
@@ -200,7 +180,8 @@ VARIANT VariantDeref(const VARIANT& value) {
 bool VariantEqual(const VARIANT& a, const VARIANT& b) {
     const VARIANT first = VariantDeref(a);
     const VARIANT second = VariantDeref(b);
-    if (IsObject(first) && IsObject(second)) return AreObjectsEqual(first.punkVal, second.punkVal);
+    if (IsObjectType(first.vt) && IsObjectType(second.vt))
+        return AreObjectsEqual(first.punkVal, second.punkVal);
     if (first.vt == second.vt) return AreEqualOfOneType(first, second);
 
     double x = 0, y = 0;
