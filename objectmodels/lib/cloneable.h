@@ -61,8 +61,6 @@ private:
     Itf* Self() { return static_cast<T*>(this); }
 };
 
-enum class CopyOrCompareMode : int32_t { Copy = 0, Compare = 1 };
-
 // Implements the four members of Itf, which Base derives from, for class T.
 template <class T, class Base, class Itf>
 class Cloneable : public Base, public IQORObjectImpl<T, Itf>, public CloneableUtil {
@@ -77,12 +75,12 @@ public:
     }
 
     HRESULT CopyTo(Itf* target, VARIANT_BOOL deep) override {
-        return IsThis(target) ? S_OK : CopyOrCompare(target, deep, nullptr, CopyOrCompareMode::Copy);
+        return IsThis(target) ? S_OK : CopyOrCompare(target, deep, nullptr);
     }
 
     HRESULT Equals(Itf* other, VARIANT_BOOL* equals) override {
         if (!equals) return E_POINTER;
-        if (!IsThis(other)) return CopyOrCompare(other, VARIANT_TRUE, equals, CopyOrCompareMode::Compare);
+        if (!IsThis(other)) return CopyOrCompare(other, VARIANT_TRUE, equals);
         *equals = VARIANT_TRUE;
         return S_OK;
     }
@@ -106,13 +104,13 @@ protected:
 private:
     bool IsThis(Itf* other) { return IsSameObject(static_cast<Itf*>(this), other); }
 
-    HRESULT CopyOrCompare(Itf* other, VARIANT_BOOL deep, VARIANT_BOOL* equals, CopyOrCompareMode mode) {
+    // Compares when there is a place for the result, and copies when there is none.
+    HRESULT CopyOrCompare(Itf* other, VARIANT_BOOL deep, VARIANT_BOOL* equals) {
         if (!other) return E_POINTER;
         bool equal = true;
         const HRESULT status = OneLevelDeeper([&] {
-            return MethodBoundary([&] {
-                return mode == CopyOrCompareMode::Copy ? CopyOnto(*other, deep) : CompareWith(*other, equal);
-            });
+            return MethodBoundary(
+                [&] { return equals ? CompareWith(*other, equal) : CopyOnto(*other, deep); });
         });
         if (equals) *equals = ToVariantBool(equal && SUCCEEDED(status));
         return status;

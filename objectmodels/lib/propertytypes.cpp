@@ -2,6 +2,7 @@
 
 #include "objectmodels/lib/xmlvariant.h"
 #include "platform/automation/dispatch.h"
+#include "platform/automation/variant_types.h"
 
 using namespace _xml_util;
 
@@ -39,8 +40,7 @@ void Variant::Load(const PropertyElement& xml) {
 }
 
 HRESULT Variant::CloneOrShare(VARIANT_BOOL deep, CComVariant& copy) const {
-    const bool holdsObject = value.vt == VT_UNKNOWN || value.vt == VT_DISPATCH;
-    const auto object = QueryAs<IQORObject>(deep && holdsObject ? value.punkVal : nullptr);
+    const auto object = QueryAs<IQORObject>(deep && IsObjectType(value.vt) ? value.punkVal : nullptr);
     if (!object) return VariantCopy(&copy, &value);
 
     CComPtr<IQORObject> clone;

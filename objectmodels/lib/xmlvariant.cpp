@@ -4,6 +4,7 @@
 
 #include "objectmodels/lib/xmlobjects.h"
 #include "platform/automation/date.h"
+#include "platform/automation/variant_types.h"
 #include "platform/os/unicode.h"
 #include "shared/lib/variantutil.h"
 #include "shared/lib/vz_error.h"
@@ -73,7 +74,7 @@ CComVariant ReadInteger(const CComVariant& text) {
 void WriteVariant(IXMLDOMElement* element, const VARIANT& value, IUnknown* context) {
     if (value.vt == VT_DATE) return WriteDate(element, value.date);
 
-    if (value.vt == VT_UNKNOWN || value.vt == VT_DISPATCH) {
+    if (IsObjectType(value.vt)) {
         SetTypeAttribute(element, value.vt);
         return WriteObject(element, QueryAs<ISPersistXml>(value.punkVal), context);
     }

@@ -43,4 +43,5 @@ constexpr bool IsValidType(VARTYPE type) {
 constexpr bool IsObjectType(VARTYPE type) { return type == VT_UNKNOWN || type == VT_DISPATCH; }
 
 // The value that `source` holds or refers to, sharing its string or object. Fails as VariantCopyInd does.
+// Internal to the platform.
 HRESULT Dereference(const VARIANT& source, VARIANT& plain);

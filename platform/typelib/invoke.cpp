@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/automation/error_info.h"
+#include "platform/automation/variant_types.h"
 #include "platform/com/com_ptr.h"
 
 namespace {
@@ -20,14 +21,14 @@ bool IsSkipped(const VARIANT& argument) {
 }
 
 bool NeedsNoConversion(const VARIANT& argument, VARTYPE type) {
-    if (type == VT_DISPATCH || type == VT_UNKNOWN) return false;
+    if (IsObjectType(type)) return false;
     if (type == VT_VARIANT) return !(argument.vt & VT_BYREF);
     return argument.vt == type;
 }
 
 // Replaces an object by its interface `iid`; no object stays none.
 HRESULT ConvertToInterface(VARIANT& value, const IID& iid) {
-    if (value.vt != VT_DISPATCH && value.vt != VT_UNKNOWN) return DISP_E_TYPEMISMATCH;
+    if (!IsObjectType(value.vt)) return DISP_E_TYPEMISMATCH;
     IUnknown* object = value.vt == VT_DISPATCH ? value.pdispVal : value.punkVal;
     if (!object) return S_OK;
     void* answer = nullptr;
@@ -114,7 +115,7 @@ private:
 
     HRESULT Convert(VARIANT& value, const TYPEDESC& type) const {
         if (type.vt == VT_VARIANT) return S_OK;
-        if (type.vt == VT_DISPATCH || type.vt == VT_UNKNOWN) {
+        if (IsObjectType(type.vt)) {
             return ConvertToInterface(value, m_arguments.types[type.hreftype].attributes.guid);
         }
         return VariantChangeTypeEx(&value, &value, m_arguments.locale, 0, type.vt);

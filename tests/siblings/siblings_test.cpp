@@ -3,6 +3,7 @@
 #include "objectmodels/lamidor/vzlamidor.idl.h"
 #include "platform/automation/error_info.h"
 #include "tests/support/model.h"
+#include "tests/support/type_info.h"
 
 namespace {
 
@@ -53,17 +54,13 @@ TEST_F(SiblingTest, EveryPlainPropertyOfEveryClassIsClonedComparedSavedAndLoaded
         Require(LoadRegTypeLib(libid, 1, 0, 0, library.Out()));
         for (uint32_t i = 0; i < library->GetTypeInfoCount(); ++i) {
             CComPtr<ITypeInfo> type;
-            const TYPEATTR* attributes = nullptr;
-            CComBSTR className;
             Require(library->GetTypeInfo(i, type.Out()));
-            Require(type->GetTypeAttr(&attributes));
-            Require(type->GetDocumentation(MEMBERID_NIL, className.Out(), nullptr));
-            if (attributes->typekind != TKIND_COCLASS) continue;
+            if (AttributesOf(type).typekind != TKIND_COCLASS) continue;
 
-            SCOPED_TRACE(ToUtf8(className.View()));
+            SCOPED_TRACE(NameOf(type));
             CComPtr<IDispatch> object;
-            Require(object.CoCreateInstance(attributes->guid));
-            EXPECT_EQ(GetText(object, u"ClassName"), "TarvelReports." + ToUtf8(className.View()));
+            Require(object.CoCreateInstance(AttributesOf(type).guid));
+            EXPECT_EQ(GetText(object, u"ClassName"), "TarvelReports." + NameOf(type));
             Require(object->GetTypeInfo(0, 0, type.Out()));
             for (const MemberName& member : type->GetMemberNames()) {
                 const auto before = CloneOf(object, VARIANT_FALSE);

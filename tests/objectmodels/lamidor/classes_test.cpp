@@ -6,6 +6,7 @@
 #include "platform/com/task_memory.h"
 #include "tests/objectmodels/lamidor/registered_classes.h"
 #include "tests/support/model.h"
+#include "tests/support/type_info.h"
 
 namespace {
 
@@ -24,12 +25,8 @@ std::map<std::u16string, IID> InterfacesByName() {
     Require(LoadRegTypeLib(LIBID_TarvelReportsPelmarkLib, 1, 0, 0, library.Out()));
     for (uint32_t i = 0; i < library->GetTypeInfoCount(); ++i) {
         CComPtr<ITypeInfo> type;
-        const TYPEATTR* attributes = nullptr;
-        CComBSTR name;
         Require(library->GetTypeInfo(i, type.Out()));
-        Require(type->GetTypeAttr(&attributes));
-        Require(type->GetDocumentation(MEMBERID_NIL, name.Out(), nullptr));
-        ids.emplace(name.View(), attributes->guid);
+        ids.emplace(ToUtf16(NameOf(type)), AttributesOf(type).guid);
     }
     return ids;
 }

@@ -1,5 +1,6 @@
 #include "objectmodels/lamidor/vzlamidor.idl.h"
 #include "tests/support/model.h"
+#include "tests/support/type_info.h"
 
 namespace {
 
@@ -60,10 +61,8 @@ TEST_F(FontTest, LateBindingSeesAStandardFont) {
     EXPECT_EQ(size.int64, 120'000);
 
     CComPtr<ITypeInfo> type;
-    const TYPEATTR* attributes = nullptr;
     Require(font->GetTypeInfo(0, 0, type.Out()));
-    Require(type->GetTypeAttr(&attributes));
-    EXPECT_EQ(attributes->guid, iid_of<IFontDisp>);
+    EXPECT_EQ(AttributesOf(type).guid, iid_of<IFontDisp>);
 
     EXPECT_EQ(CallMethod(font, u"Clone"), DISP_E_UNKNOWNNAME);
     DISPPARAMS none{};
