@@ -55,7 +55,7 @@ constinit ObjectMapEntry ObjectMap[] = {
     UnavailableClassRow<CVZExcelViewInfo>(),
     ClassRow<CPictureFormat>(),
     UnavailableClassRow<CPictureObject>(),
-    UnavailableClassRow<CQORIndentAndSpacingFormat>(),
+    ClassRow<CQORIndentAndSpacingFormat>(),
     UnavailableClassRow<CQORStringFieldFormat>(),
     ClassRow<CQORParagraphElements>(),
     UnavailableClassRow<CQORParagraph>(),
@@ -84,7 +84,7 @@ constinit ObjectMapEntry ObjectMap[] = {
     ClassRow<ReportPartID>({.typeLibrary = kReportPartIDTypeLibrary}),
     ClassRow<ReportPartIDs>({.typeLibrary = kReportPartIDTypeLibrary}),
     UnavailableClassRow<CReportPartBookmark>({.typeLibrary = kBookmarkTypeLibrary}),
-    UnavailableClassRow<CTextObjectFormat>(),
+    ClassRow<CTextObjectFormat>(),
     UnavailableClassRow<RepositoryLogonInfo>(),
 };
 
