@@ -190,7 +190,7 @@ struct Object {
     }
     void Load(const PropertyElement& xml) {
         value.Release();
-        value = QueryAs<I>(_xml_util::ReadChildObject(xml.parent, xml.name, nullptr, xml.context));
+        value = QueryAs<I>(_xml_util::ReadChildObject(xml.parent, xml.name, nullptr, xml.context, iid_of<I>));
     }
 
     CComPtr<I> value;
