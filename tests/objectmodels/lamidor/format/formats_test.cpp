@@ -25,6 +25,22 @@ struct ClassCase {
 
 const PropertyCase kNoFormulas{nullptr, "", nullptr, "<ConditionFormulas/>"};
 
+std::vector<PropertyCase> operator+(std::vector<PropertyCase> first,
+                                    const std::vector<PropertyCase>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+const std::vector<PropertyCase> kAreaFormatSwitches{
+    {u"EnableSuppress", "-1", u"0", "<Suppress>false</Suppress>"},
+    {u"EnableNewPageAfter", "0", u"-1", "<NewPageAfter>true</NewPageAfter>"},
+    {u"EnableNewPageBefore", "0", u"-1", "<NewPageBefore>true</NewPageBefore>"},
+    {u"EnableKeepTogether", "0", u"-1", "<KeepTogether>true</KeepTogether>"},
+    {u"EnableResetPageNumberAfter", "0", u"-1", "<ResetPageNumberAfter>true</ResetPageNumberAfter>"},
+    {u"EnablePrintAtBottomOfPage", "0", u"-1", "<PrintAtBottomOfPage>true</PrintAtBottomOfPage>"},
+    {u"EnableHideForDrillDown", "0", u"-1", "<Hide>true</Hide>"},
+    kNoFormulas};
+
 const ClassCase kClasses[] = {
     {"Border",
      coclass::Border::clsid,
@@ -88,6 +104,12 @@ const ClassCase kClasses[] = {
     {"ReportPartID",
      coclass::ReportPartID::clsid,
      {{u"Name", "", u"n", "<Name>n</Name>"}, {u"DataContext", "", u"c", "<DataContext>c</DataContext>"}}},
+    {"AreaFormat", coclass::AreaFormat::clsid, kAreaFormatSwitches},
+    {"GroupAreaFormat", coclass::GroupAreaFormat::clsid,
+     kAreaFormatSwitches +
+         std::vector<PropertyCase>{
+             {u"EnableRepeatGroupHeader", "0", u"-1", "<RepeatGroupHeader>true</RepeatGroupHeader>"},
+             {u"EnableKeepGroupTogether", "0", u"-1", "<KeepGroupTogether>true</KeepGroupTogether>"}}},
 };
 
 class PropertyTest : public ModelTest, public testing::WithParamInterface<ClassCase> {
