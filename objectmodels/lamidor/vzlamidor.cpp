@@ -49,7 +49,7 @@ constinit ObjectMapEntry ObjectMap[] = {
     UnavailableClassRow<CVZBlobFieldObject>(),
     ClassRow<CVZSubreportLinks>(),
     UnavailableClassRow<CVZSubreportLink>(),
-    UnavailableClassRow<CVZChartTextOptions>(),
+    ClassRow<CVZChartTextOptions>(),
     UnavailableClassRow<CVZExcelViewDocument>(),
     ClassRow<CVZExcelViewInfos>(),
     UnavailableClassRow<CVZExcelViewInfo>(),
