@@ -8,6 +8,8 @@
 //     Save(xml), Load(xml)      write and read the member itself: loading runs no putter
 #pragma once
 
+#include <type_traits>
+
 #include "objectmodels/lib/cloneable.h"
 #include "objectmodels/lib/enumxmltag.h"
 #include "objectmodels/lib/xmlobjects.h"
@@ -202,8 +204,10 @@ inline constexpr CreationRule kCreateAfterArgumentTest{};
 inline constexpr CreationRule kCreateBeforeArgumentTest{.beforeArgumentTest = true};
 
 // A sub-object that its getter creates, through the registry, when none is held. Comparing goes through the
-// getters and so creates it on both sides; copying and saving do not.
-template <class Coclass, const CreationRule& Rule = kCreateAfterArgumentTest>
+// getters and so creates it on both sides; copying and saving do not. Prepare, when given, is
+// `void(I& created, const CreationRule&)`: it sets up a new sub-object once, raising what fails, and the
+// sub-object stays held, set up as far as it got.
+template <class Coclass, const CreationRule& Rule = kCreateAfterArgumentTest, auto Prepare = nullptr>
 struct LazyObject : Object<typename Coclass::Interface> {
     using I = typename Coclass::Interface;
 
@@ -223,6 +227,9 @@ private:
         const HRESULT status = this->value.CoCreateInstance(Coclass::clsid);
         return MethodBoundary([&] {
             if (Rule.raiseContext) CheckHResult(Rule.sourceFile, Rule.line, status, Rule.raiseContext);
+            if constexpr (!std::is_null_pointer_v<decltype(Prepare)>) {
+                if (SUCCEEDED(status)) Prepare(*this->value, Rule);
+            }
             return status;
         });
     }

@@ -76,6 +76,13 @@ const ClassCase kClasses[] = {
     {"ReportPartID",
      coclass::ReportPartID::clsid,
      {{u"Name", "", u"n", "<Name>n</Name>"}, {u"DataContext", "", u"c", "<DataContext>c</DataContext>"}}},
+    {"ParagraphElement", coclass::ParagraphElement::clsid, {{nullptr, "", nullptr, "<FontColor/>"}}},
+    {"ParagraphTextElement",
+     coclass::ParagraphTextElement::clsid,
+     {{nullptr, "", nullptr, "<FontColor/>"},
+      {u"Kind", "2", u"3", "<Kind>Tab</Kind>"},
+      {u"Text", "", u"a b", "<Text>a b</Text>"},
+      {u"CharacterSpacing", "0", u"-3", "<CharacterSpacing>-3</CharacterSpacing>"}}},
 };
 
 class PropertyTest : public ModelTest, public testing::WithParamInterface<ClassCase> {
