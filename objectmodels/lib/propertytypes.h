@@ -68,6 +68,13 @@ struct Short : PlainValue<int16_t> {
     void Load(const PropertyElement& xml) { value = _xml_util::ReadChildShort(xml.parent, xml.name); }
 };
 
+// Compared exactly, so two values that differ in their last bit are unequal. A missing element loads as 0.
+struct Double : PlainValue<double> {
+    using PlainValue::PlainValue;
+    void Save(const PropertyElement& xml) const { _xml_util::WriteChildDouble(xml.parent, xml.name, value); }
+    void Load(const PropertyElement& xml) { value = _xml_util::ReadChildDouble(xml.parent, xml.name); }
+};
+
 // Two elements, "<name>.Low" and "<name>.High", each a signed 32-bit number.
 struct Currency : PlainValue<CY> {
     using PlainValue::PlainValue;
@@ -185,7 +192,7 @@ struct Object {
     }
     void Load(const PropertyElement& xml) {
         value.Release();
-        value = QueryAs<I>(_xml_util::ReadChildObject(xml.parent, xml.name, nullptr, xml.context));
+        value = QueryAs<I>(_xml_util::ReadChildObject(xml.parent, xml.name, nullptr, xml.context, iid_of<I>));
     }
 
     CComPtr<I> value;
