@@ -118,6 +118,13 @@ const ClassCase kClasses[] = {
          std::vector<PropertyCase>{
              {u"EnableRepeatGroupHeader", "0", u"-1", "<RepeatGroupHeader>true</RepeatGroupHeader>"},
              {u"EnableKeepGroupTogether", "0", u"-1", "<KeepGroupTogether>true</KeepGroupTogether>"}}},
+    {"ParagraphElement", coclass::ParagraphElement::clsid, {{nullptr, "", nullptr, "<FontColor/>"}}},
+    {"ParagraphTextElement",
+     coclass::ParagraphTextElement::clsid,
+     {{nullptr, "", nullptr, "<FontColor/>"},
+      {u"Kind", "2", u"3", "<Kind>Tab</Kind>"},
+      {u"Text", "", u"a b", "<Text>a b</Text>"},
+      {u"CharacterSpacing", "0", u"-3", "<CharacterSpacing>-3</CharacterSpacing>"}}},
 };
 
 class PropertyTest : public ModelTest, public testing::WithParamInterface<ClassCase> {
