@@ -83,7 +83,7 @@ constinit ObjectMapEntry ObjectMap[] = {
     ClassRow<CTimeFieldFormatConditionFormulas>({.threadingModel = ThreadingModel::Apartment}),
     ClassRow<ReportPartID>({.typeLibrary = kReportPartIDTypeLibrary}),
     ClassRow<ReportPartIDs>({.typeLibrary = kReportPartIDTypeLibrary}),
-    UnavailableClassRow<CReportPartBookmark>({.typeLibrary = kBookmarkTypeLibrary}),
+    ClassRow<CReportPartBookmark>({.typeLibrary = kBookmarkTypeLibrary}),
     ClassRow<CTextObjectFormat>(),
     UnavailableClassRow<RepositoryLogonInfo>(),
 };
