@@ -117,6 +117,11 @@ const ClassCase kClasses[] = {
       {u"Kind", "2", u"3", "<Kind>Tab</Kind>"},
       {u"Text", "", u"a b", "<Text>a b</Text>"},
       {u"CharacterSpacing", "0", u"-3", "<CharacterSpacing>-3</CharacterSpacing>"}}},
+    {"Paragraph",
+     coclass::Paragraph::clsid,
+     {{nullptr, "", nullptr, "<TabStops/><Elements/><IndentAndSpacingFormat/>"},
+      {u"Alignment", "1", u"4", "<Alignment>Justified</Alignment>"},
+      {u"ReadingOrder", "0", u"1", "<ReadingOrder>RightToLeft</ReadingOrder>"}}},
 };
 
 class PropertyTest : public ModelTest, public testing::WithParamInterface<ClassCase> {
