@@ -14,22 +14,11 @@
 // SourceFile names the class's source in the errors that its font colour raises.
 #pragma once
 
+#include "objectmodels/lamidor/chartfontproperty.h"
 #include "objectmodels/lamidor/classes.h"
 #include "objectmodels/lib/enumtagmaps.h"
 #include "objectmodels/lib/modelobject.h"
 #include "objectmodels/lib/reservedmembers.h"
-
-// A new element writes in bold at 14 points. What fails is passed on as the failing object's error.
-inline void MakeBoldFourteenPoints(IQORFontColor& fontColor, const CreationRule& rule) {
-    const auto passOn = [&](HRESULT status, IUnknown* object, const IID& iid) {
-        if (FAILED(status)) RaiseWithLocation(rule.sourceFile, rule.line, MakeComError(status, iid, object));
-    };
-    CComPtr<IQORFont> font;
-    passOn(fontColor.get_Font(font.Out()), &fontColor, iid_of<IQORFontColor>);
-    if (!font) return;
-    passOn(font->put_Bold(1), font, iid_of<IQORFont>);
-    passOn(font->put_Size(CY{140'000}), font, iid_of<IQORFont>);
-}
 
 template <QzParagraphElementKindEnum DefaultKind, class Itf, const OLECHAR* SourceFile>
 class IQORParagraphElementImpl : public ReservedMembers<IDispatchImpl<Itf>, ReservedStub> {
@@ -37,7 +26,8 @@ class IQORParagraphElementImpl : public ReservedMembers<IDispatchImpl<Itf>, Rese
         .beforeArgumentTest = true, .raiseContext = u"FontColor", .sourceFile = SourceFile, .line = __LINE__};
 
 public:
-    VZ_PROPERTY(FontColor, LazyObject<coclass::FontColor, kCreateFontColor, MakeBoldFourteenPoints>);
+    // A new element writes in bold at 14 points.
+    VZ_PROPERTY(FontColor, ChartFont<ChartFontLook{.bold = true, .points = 14}, kCreateFontColor>);
     VZ_PROPERTY(Kind, Enumerated<QzParagraphElementKindEnum, _xml_util::CParagraphElementKindEnumTagMap>) =
         DefaultKind;
 

@@ -8,8 +8,6 @@
 //     Save(xml), Load(xml)      write and read the member itself: loading runs no putter
 #pragma once
 
-#include <type_traits>
-
 #include "objectmodels/lib/cloneable.h"
 #include "objectmodels/lib/enumxmltag.h"
 #include "objectmodels/lib/xmlobjects.h"
@@ -139,6 +137,15 @@ struct String {
     CComBSTR value;
 };
 
+// The same, but the getter hands out the empty text as null.
+struct NullableString : String {
+    HRESULT Get(BSTR* out) const {
+        if (!out) return E_POINTER;
+        *out = nullptr;
+        return value.View().empty() ? S_OK : String::Get(out);
+    }
+};
+
 // A value of any type, held by value even when it is put by reference. A deep copy clones an object in it.
 struct Variant {
     using Value = VARIANT;
@@ -210,11 +217,15 @@ struct CreationRule {
 inline constexpr CreationRule kCreateAfterArgumentTest{};
 inline constexpr CreationRule kCreateBeforeArgumentTest{.beforeArgumentTest = true};
 
+// What a getter does to the sub-object that it has just created, before anything else sees it. It may raise
+// (from the rule's place); the sub-object stays held either way.
+struct AsCreated {
+    static void Prepare(IUnknown* /*created*/, const CreationRule& /*rule*/) {}
+};
+
 // A sub-object that its getter creates, through the registry, when none is held. Comparing goes through the
-// getters and so creates it on both sides; copying and saving do not. Prepare, when given, is
-// `void(I& created, const CreationRule&)`: it sets up a new sub-object once, raising what fails, and the
-// sub-object stays held, set up as far as it got.
-template <class Coclass, const CreationRule& Rule = kCreateAfterArgumentTest, auto Prepare = nullptr>
+// getters and so creates it on both sides; copying and saving do not.
+template <class Coclass, const CreationRule& Rule = kCreateAfterArgumentTest, class Preparation = AsCreated>
 struct LazyObject : Object<typename Coclass::Interface> {
     using I = typename Coclass::Interface;
 
@@ -234,9 +245,7 @@ private:
         const HRESULT status = this->value.CoCreateInstance(Coclass::clsid);
         return MethodBoundary([&] {
             if (Rule.raiseContext) CheckHResult(Rule.sourceFile, Rule.line, status, Rule.raiseContext);
-            if constexpr (!std::is_null_pointer_v<decltype(Prepare)>) {
-                if (SUCCEEDED(status)) Prepare(*this->value, Rule);
-            }
+            if (SUCCEEDED(status)) Preparation::Prepare(this->value.Get(), Rule);
             return status;
         });
     }
