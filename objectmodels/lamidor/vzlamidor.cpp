@@ -58,7 +58,7 @@ constinit ObjectMapEntry ObjectMap[] = {
     ClassRow<CQORIndentAndSpacingFormat>(),
     ClassRow<CQORStringFieldFormat>(),
     ClassRow<CQORParagraphElements>(),
-    UnavailableClassRow<CQORParagraph>(),
+    ClassRow<CQORParagraph>(),
     ClassRow<CQORTabStops>(),
     ClassRow<CQORTabStop>(),
     ClassRow<CQORParagraphs>(),

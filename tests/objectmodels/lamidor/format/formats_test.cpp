@@ -205,6 +205,11 @@ const ClassCase kClasses[] = {
          std::vector<PropertyCase>{{u"HorizontalGap", "0", u"-3", "<HorizontalGap>-3</HorizontalGap>"},
                                    {u"DetailHeight", "0", u"40", "<DetailHeight>40</DetailHeight>"},
                                    {u"DetailWidth", "0", u"300", "<DetailWidth>300</DetailWidth>"}}},
+    {"Paragraph",
+     coclass::Paragraph::clsid,
+     {{nullptr, "", nullptr, "<TabStops/><Elements/><IndentAndSpacingFormat/>"},
+      {u"Alignment", "1", u"4", "<Alignment>Justified</Alignment>"},
+      {u"ReadingOrder", "0", u"1", "<ReadingOrder>RightToLeft</ReadingOrder>"}}},
 };
 
 class PropertyTest : public ModelTest, public testing::WithParamInterface<ClassCase> {
