@@ -22,7 +22,7 @@ constinit ObjectMapEntry ObjectMap[] = {
     ClassRow<CVZReportObject>(),
     ClassRow<CVZReportObjects>(),
     UnavailableClassRow<CVZChartDefinition>(),
-    UnavailableClassRow<CVZChartStyle>(),
+    ClassRow<CVZChartStyle>(),
     ClassRow<CVZFontColor>(),
     UnavailableClassRow<CVZReportDocument>(),
     UnavailableClassRow<CVZSimpleTextObject>(),
