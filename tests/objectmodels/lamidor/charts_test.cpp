@@ -338,4 +338,33 @@ TEST_F(ChartStyleTest, ComparingCreatesTheFontsAndACopySharesOrClonesWhatIsHeld)
     }
 }
 
+using ChartDefinitionTest = ModelTest;
+
+TEST_F(ChartDefinitionTest, TheFieldsAreCreatedByTheirGettersAndByComparingAndAreClonedOrShared) {
+    const auto asked = Create<coclass::ChartDefinition>(), compared = Create<coclass::ChartDefinition>(),
+               other = Create<coclass::ChartDefinition>(), copied = Create<coclass::ChartDefinition>();
+    EXPECT_EQ(asked->get_ConditionFields(nullptr), E_POINTER);
+    EXPECT_EQ(asked->get_DataFields(nullptr), E_POINTER);
+    EXPECT_TRUE(AreEqual(compared, other));
+    const auto copy = CloneOf(copied);
+
+    // From here on only a definition that already holds collections can give them.
+    UnregisterClass(coclass::Fields::clsid);
+    for (const auto& definition : {asked, compared, other}) {
+        EXPECT_NE(GetObject(definition, u"ConditionFields"), nullptr);
+        EXPECT_NE(GetObject(definition, u"DataFields"), nullptr);
+    }
+    CComPtr<IQORFields> fields;
+    for (const auto& definition : {copied, copy}) {
+        EXPECT_EQ(definition->get_DataFields(fields.Out()), REGDB_E_CLASSNOTREG);
+        EXPECT_THAT(ErrorDescription(), EndsWith(" - Fields"));
+    }
+
+    const auto held = GetObject(asked, u"DataFields");
+    EXPECT_TRUE(IsSameObject(GetObject(CloneOf(asked, VARIANT_FALSE), u"DataFields"), held));
+    const auto cloned = GetObject(CloneOf(asked), u"DataFields");
+    EXPECT_FALSE(IsSameObject(cloned, held));
+    EXPECT_TRUE(AreEqual(cloned, held));
+}
+
 }  // namespace
