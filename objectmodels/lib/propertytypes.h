@@ -217,6 +217,8 @@ struct Object {
 struct CreationRule {
     // A null out argument gives E_POINTER either way; with this, the sub-object has been created by then.
     bool beforeArgumentTest = false;
+    // With this, the out argument is null when the creation fails; without, it is left as it was.
+    bool clearsResultFirst = false;
     // With a context text, a failed creation is raised from this place; without, it is only returned.
     const OLECHAR* raiseContext = nullptr;
     // Raised as above, with the name of the class being created as the context text.
@@ -241,6 +243,7 @@ struct LazyObject : Object<typename Coclass::Interface> {
 
     HRESULT Get(I** out) {
         if (!out && !Rule.beforeArgumentTest) return E_POINTER;
+        if (out && Rule.clearsResultFirst) *out = nullptr;
         const HRESULT status = EnsureCreated();
         return FAILED(status) ? status : Object<I>::Get(out);
     }
