@@ -116,42 +116,39 @@ struct Flag : FlagAsGiven {
     HRESULT Put(VARIANT_BOOL given) { return FlagAsGiven::Put(ToVariantBool(given)); }
 };
 
-// A text up to its first zero character, in a holder of automation strings. Null equals the empty text.
-template <class Holder>
-struct Text {
+// A text up to its first zero character. Null is the empty text, and the getter never returns null. A getter
+// or putter that runs out of memory says so, and a putter then keeps the old text.
+struct String {
     using Value = BSTR;
 
+    String(const OLECHAR* initial = nullptr) : value(initial) {}
+
+    HRESULT Get(BSTR* out) const { return CopyToBstr(value.View(), out); }
+    HRESULT Put(const OLECHAR* given);
     HRESULT CopyTo(auto put, VARIANT_BOOL /*deep*/) const { return put(value.Get()); }
     HRESULT Compare(auto get, bool& equal) const {
         CComBSTR other;
         const HRESULT status = get(other.Out());
-        equal = CVZBstr::IsEqual(value.Get(), other, false);
+        equal = CVZBstr::IsEqual(value, other, false);
         return status;
     }
     void Save(const PropertyElement& xml) const {
-        _xml_util::WriteChildBSTR(xml.parent, xml.name, value.Get(), xml.context);
+        _xml_util::WriteChildBSTR(xml.parent, xml.name, value, xml.context);
     }
-
-    Holder value;
-};
-
-// The getter never returns null. A getter or putter that runs out of memory says so, and a putter then keeps
-// the old text.
-struct String : Text<CComBSTR> {
-    String(const OLECHAR* initial = nullptr) : Text{CComBSTR(initial)} {}
-
-    HRESULT Get(BSTR* out) const { return CopyToBstr(value.View(), out); }
-    HRESULT Put(const OLECHAR* given);
     void Load(const PropertyElement& xml) { value = _xml_util::ReadChildBSTR(xml.parent, xml.name); }
+
+    CComBSTR value;
 };
 
-// The same, but null and the empty text are one state, which the getter hands out as null.
-struct NullWhenEmptyString : Text<CVZBstr> {
-    NullWhenEmptyString(const OLECHAR* initial = nullptr) : Text{CVZBstr(initial)} {}
+// The same, but the getter hands out the empty text as null.
+struct NullableString : String {
+    using String::String;
 
-    HRESULT Get(BSTR* out) const { return value.CopyToBSTR(out); }
-    HRESULT Put(const OLECHAR* given) { return value.AssignBSTR(given); }
-    void Load(const PropertyElement& xml) { value = CVZBstr(_xml_util::ReadChildBSTR(xml.parent, xml.name)); }
+    HRESULT Get(BSTR* out) const {
+        if (!out) return E_POINTER;
+        *out = nullptr;
+        return value.View().empty() ? S_OK : String::Get(out);
+    }
 };
 
 // A value of any type, held by value even when it is put by reference. A deep copy clones an object in it.
@@ -207,7 +204,7 @@ struct Object {
     }
     void Load(const PropertyElement& xml) {
         value.Release();
-        value = QueryAs<I>(_xml_util::ReadChildObject(xml.parent, xml.name, nullptr, xml.context));
+        value = QueryAs<I>(_xml_util::ReadChildObject(xml.parent, xml.name, nullptr, xml.context, iid_of<I>));
     }
 
     CComPtr<I> value;
@@ -227,9 +224,15 @@ struct CreationRule {
 inline constexpr CreationRule kCreateAfterArgumentTest{};
 inline constexpr CreationRule kCreateBeforeArgumentTest{.beforeArgumentTest = true};
 
+// What a getter does to the sub-object that it has just created, before anything else sees it. It may raise
+// (from the rule's place); the sub-object stays held either way.
+struct AsCreated {
+    static void Prepare(IUnknown* /*created*/, const CreationRule& /*rule*/) {}
+};
+
 // A sub-object that its getter creates, through the registry, when none is held. Comparing goes through the
 // getters and so creates it on both sides; copying and saving do not.
-template <class Coclass, const CreationRule& Rule = kCreateAfterArgumentTest>
+template <class Coclass, const CreationRule& Rule = kCreateAfterArgumentTest, class Preparation = AsCreated>
 struct LazyObject : Object<typename Coclass::Interface> {
     using I = typename Coclass::Interface;
 
@@ -250,6 +253,7 @@ private:
         return MethodBoundary([&] {
             const OLECHAR* const context = Rule.raiseWithClassName ? Coclass::name.data() : Rule.raiseContext;
             if (context) CheckHResult(Rule.sourceFile, Rule.line, status, context);
+            if (SUCCEEDED(status)) Preparation::Prepare(this->value.Get(), Rule);
             return status;
         });
     }

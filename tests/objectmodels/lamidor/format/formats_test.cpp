@@ -25,6 +25,22 @@ struct ClassCase {
 
 const PropertyCase kNoFormulas{nullptr, "", nullptr, "<ConditionFormulas/>"};
 
+std::vector<PropertyCase> operator+(std::vector<PropertyCase> first,
+                                    const std::vector<PropertyCase>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+const std::vector<PropertyCase> kAreaFormatSwitches{
+    {u"EnableSuppress", "-1", u"0", "<Suppress>false</Suppress>"},
+    {u"EnableNewPageAfter", "0", u"-1", "<NewPageAfter>true</NewPageAfter>"},
+    {u"EnableNewPageBefore", "0", u"-1", "<NewPageBefore>true</NewPageBefore>"},
+    {u"EnableKeepTogether", "0", u"-1", "<KeepTogether>true</KeepTogether>"},
+    {u"EnableResetPageNumberAfter", "0", u"-1", "<ResetPageNumberAfter>true</ResetPageNumberAfter>"},
+    {u"EnablePrintAtBottomOfPage", "0", u"-1", "<PrintAtBottomOfPage>true</PrintAtBottomOfPage>"},
+    {u"EnableHideForDrillDown", "0", u"-1", "<Hide>true</Hide>"},
+    kNoFormulas};
+
 const ClassCase kClasses[] = {
     {"Border",
      coclass::Border::clsid,
@@ -153,9 +169,30 @@ const ClassCase kClasses[] = {
      {{u"EnableSuppressIfDuplicated", "0", u"-1", "<SuppressIfDuplicated>true</SuppressIfDuplicated>"},
       {u"EnableSuppressEmbedBlankLines", "0", u"-1",
        "<SuppressEmbedBlankLines>true</SuppressEmbedBlankLines>"}}},
+    {"ChartTextOptions",
+     coclass::ChartTextOptions::clsid,
+     {{u"Title", "", u"Sales", "<Title>Sales</Title>"},
+      {u"Subtitle", "", u"by region", "<Subtitle>by region</Subtitle>"},
+      {u"Footnote", "", u"2024", "<Footnote>2024</Footnote>"},
+      {nullptr, "", nullptr, "<TitleFont/>"},
+      {nullptr, "", nullptr, "<SubtitleFont/>"},
+      {nullptr, "", nullptr, "<FootnoteFont/>"}}},
     {"ReportPartID",
      coclass::ReportPartID::clsid,
      {{u"Name", "", u"n", "<Name>n</Name>"}, {u"DataContext", "", u"c", "<DataContext>c</DataContext>"}}},
+    {"AreaFormat", coclass::AreaFormat::clsid, kAreaFormatSwitches},
+    {"GroupAreaFormat", coclass::GroupAreaFormat::clsid,
+     kAreaFormatSwitches +
+         std::vector<PropertyCase>{
+             {u"EnableRepeatGroupHeader", "0", u"-1", "<RepeatGroupHeader>true</RepeatGroupHeader>"},
+             {u"EnableKeepGroupTogether", "0", u"-1", "<KeepGroupTogether>true</KeepGroupTogether>"}}},
+    {"ParagraphElement", coclass::ParagraphElement::clsid, {{nullptr, "", nullptr, "<FontColor/>"}}},
+    {"ParagraphTextElement",
+     coclass::ParagraphTextElement::clsid,
+     {{nullptr, "", nullptr, "<FontColor/>"},
+      {u"Kind", "2", u"3", "<Kind>Tab</Kind>"},
+      {u"Text", "", u"a b", "<Text>a b</Text>"},
+      {u"CharacterSpacing", "0", u"-3", "<CharacterSpacing>-3</CharacterSpacing>"}}},
 };
 
 class PropertyTest : public ModelTest, public testing::WithParamInterface<ClassCase> {
