@@ -1,5 +1,5 @@
-// A host of the library: registers it, builds some formats by name as a script would, saves them to a file,
-// reads the file back, and lets the library unload.
+// A host of the library: registers it, builds some formats and report objects by name as a script would, saves
+// them to a file, reads the file back, and lets the library unload.
 //
 // usage: example_host LIBRARY FOLDER     The registry and the document are written to FOLDER.
 
@@ -99,6 +99,20 @@ Objects BuildFormats() {
     return {heading.Get(), border.Get(), format.Get(), BuildFieldFormat().Get()};
 }
 
+// Report objects of several classes in one list, as a section holds them.
+CComPtr<IDispatch> BuildReportObjects() {
+    const auto map = Create(u"TarvelReports.MapObject");
+    Put(map, u"Name", u"SalesByRegion");
+    Put(map, u"Top", 240);
+    Put(map, u"Width", 5760);
+    Put(map, u"Height", 2880);
+    Put(Get(map, u"Border").pdispVal, u"BottomLineStyle", int32_t(qzLineStyleSingle));
+
+    const auto objects = Create(u"TarvelReports.ReportObjects");
+    Check(CallMethod(objects, u"Add", {map.Get()}), "adding a report object");
+    return objects;
+}
+
 void Save(const Objects& objects, const std::filesystem::path& file) {
     CComPtr<IXMLDOMDocument> document;
     Check(
@@ -116,7 +130,8 @@ Objects Load(const std::filesystem::path& file) {
 }
 
 bool SaveAndReload(const std::filesystem::path& file) {
-    const Objects built = BuildFormats();
+    Objects built = BuildFormats();
+    built.emplace_back(BuildReportObjects().Get());
     Save(built, file);
     std::printf("Saved %zu objects to %s\n", built.size(), file.c_str());
 

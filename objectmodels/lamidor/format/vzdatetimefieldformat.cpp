@@ -8,7 +8,7 @@
 class CVZDateTimeFieldFormat : public ModelObject<CVZDateTimeFieldFormat> {
 public:
     VZ_PROPERTY(DateTimeOrder, Enumerated<QzDateTimeOrderEnum, _xml_util::CDateTimeOrderEnumTagMap>);
-    VZ_PROPERTY(DateTimeSeparator, NullableString) = u"  ";
+    VZ_PROPERTY(DateTimeSeparator, NullWhenEmptyString) = u"  ";
     VZ_PROPERTY(ConditionFormulas, LazyFormulas<coclass::DateTimeFieldFormatConditionFormulas>);
 
     static constexpr auto Properties() {

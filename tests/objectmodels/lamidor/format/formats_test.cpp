@@ -41,6 +41,12 @@ const std::vector<PropertyCase> kAreaFormatSwitches{
     {u"EnableHideForDrillDown", "0", u"-1", "<Hide>true</Hide>"},
     kNoFormulas};
 
+const std::vector<PropertyCase> kAreaProperties{
+    {nullptr, "", nullptr, "<Sections/>"},
+    {u"Name", "", u"Details", "<Name>Details</Name>"},
+    {u"Kind", "0", u"5", "<AreaPairType>qzs:Group</AreaPairType><AreaType>qzs:Footer</AreaType>"},
+    {nullptr, "", nullptr, "<Format/>"}};
+
 const ClassCase kClasses[] = {
     {"Border",
      coclass::Border::clsid,
@@ -193,6 +199,17 @@ const ClassCase kClasses[] = {
       {u"Kind", "2", u"3", "<Kind>Tab</Kind>"},
       {u"Text", "", u"a b", "<Text>a b</Text>"},
       {u"CharacterSpacing", "0", u"-3", "<CharacterSpacing>-3</CharacterSpacing>"}}},
+    {"Area", coclass::Area::clsid, kAreaProperties},
+    {"MultiColumnArea", coclass::MultiColumnArea::clsid,
+     kAreaProperties +
+         std::vector<PropertyCase>{{u"HorizontalGap", "0", u"-3", "<HorizontalGap>-3</HorizontalGap>"},
+                                   {u"DetailHeight", "0", u"40", "<DetailHeight>40</DetailHeight>"},
+                                   {u"DetailWidth", "0", u"300", "<DetailWidth>300</DetailWidth>"}}},
+    {"Paragraph",
+     coclass::Paragraph::clsid,
+     {{nullptr, "", nullptr, "<TabStops/><Elements/><IndentAndSpacingFormat/>"},
+      {u"Alignment", "1", u"4", "<Alignment>Justified</Alignment>"},
+      {u"ReadingOrder", "0", u"1", "<ReadingOrder>RightToLeft</ReadingOrder>"}}},
 };
 
 class PropertyTest : public ModelTest, public testing::WithParamInterface<ClassCase> {
