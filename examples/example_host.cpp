@@ -58,6 +58,23 @@ void ShowLocking(const std::u16string& library) {
     std::printf("Released it; can the library unload? %s\n", canUnloadNow() == S_OK ? "yes" : "no");
 }
 
+// A field format's value formats are created when first asked for; the others stay unwritten.
+CComPtr<IDispatch> BuildFieldFormat() {
+    const auto fieldFormat = Create(u"TarvelReports.FieldFormat");
+    const CComVariant numeric = Get(fieldFormat, u"NumericFormat");
+    Put(numeric.pdispVal, u"NDecimalPlaces", 0);
+    Put(numeric.pdispVal, u"CurrencySymbolFormat", int32_t(qzCurrencySymbolTypeFixedSymbol));
+    Put(numeric.pdispVal, u"CurrencySymbol", u"€ ");
+    Put(numeric.pdispVal, u"NegativeFormat", int32_t(qzNegativeTypeBracketed));
+
+    const CComVariant date = Get(fieldFormat, u"DateFormat");
+    Put(date.pdispVal, u"DateOrder", int32_t(qzDateOrderDayMonthYear));
+    Put(date.pdispVal, u"MonthFormat", int32_t(qzMonthFormatLongMonth));
+    Put(date.pdispVal, u"DateFirstSeparator", u" ");
+    Put(date.pdispVal, u"DateSecondSeparator", u", ");
+    return fieldFormat;
+}
+
 Objects BuildFormats() {
     const auto heading = Create(u"TarvelReports.FontColor");
     Put(heading, u"Color", 0x800000);
@@ -79,7 +96,7 @@ Objects BuildFormats() {
     Put(format, u"HorizontalAlignment", int32_t(qzAlignmentRight));
     Put(format, u"ToolTipText", u"Total in €");
 
-    return {heading.Get(), border.Get(), format.Get()};
+    return {heading.Get(), border.Get(), format.Get(), BuildFieldFormat().Get()};
 }
 
 // Report objects of several classes in one list, as a section holds them.
