@@ -66,6 +66,13 @@ struct Short : PlainValue<int16_t> {
     void Load(const PropertyElement& xml) { value = _xml_util::ReadChildShort(xml.parent, xml.name); }
 };
 
+// Compared exactly, so two values that differ in their last bit are unequal. A missing element loads as 0.
+struct Double : PlainValue<double> {
+    using PlainValue::PlainValue;
+    void Save(const PropertyElement& xml) const { _xml_util::WriteChildDouble(xml.parent, xml.name, value); }
+    void Load(const PropertyElement& xml) { value = _xml_util::ReadChildDouble(xml.parent, xml.name); }
+};
+
 // Two elements, "<name>.Low" and "<name>.High", each a signed 32-bit number.
 struct Currency : PlainValue<CY> {
     using PlainValue::PlainValue;
@@ -130,6 +137,15 @@ struct String {
     CComBSTR value;
 };
 
+// The same, but the getter hands out the empty text as null.
+struct NullableString : String {
+    HRESULT Get(BSTR* out) const {
+        if (!out) return E_POINTER;
+        *out = nullptr;
+        return value.View().empty() ? S_OK : String::Get(out);
+    }
+};
+
 // A value of any type, held by value even when it is put by reference. A deep copy clones an object in it.
 struct Variant {
     using Value = VARIANT;
@@ -183,7 +199,7 @@ struct Object {
     }
     void Load(const PropertyElement& xml) {
         value.Release();
-        value = QueryAs<I>(_xml_util::ReadChildObject(xml.parent, xml.name, nullptr, xml.context));
+        value = QueryAs<I>(_xml_util::ReadChildObject(xml.parent, xml.name, nullptr, xml.context, iid_of<I>));
     }
 
     CComPtr<I> value;
@@ -203,9 +219,15 @@ struct CreationRule {
 inline constexpr CreationRule kCreateAfterArgumentTest{};
 inline constexpr CreationRule kCreateBeforeArgumentTest{.beforeArgumentTest = true};
 
+// What a getter does to the sub-object that it has just created, before anything else sees it. It may raise
+// (from the rule's place); the sub-object stays held either way.
+struct AsCreated {
+    static void Prepare(IUnknown* /*created*/, const CreationRule& /*rule*/) {}
+};
+
 // A sub-object that its getter creates, through the registry, when none is held. Comparing goes through the
 // getters and so creates it on both sides; copying and saving do not.
-template <class Coclass, const CreationRule& Rule = kCreateAfterArgumentTest>
+template <class Coclass, const CreationRule& Rule = kCreateAfterArgumentTest, class Preparation = AsCreated>
 struct LazyObject : Object<typename Coclass::Interface> {
     using I = typename Coclass::Interface;
 
@@ -226,6 +248,7 @@ private:
         const HRESULT status = this->value.CoCreateInstance(Coclass::clsid);
         return MethodBoundary([&] {
             if (Rule.raiseContext) CheckHResult(Rule.sourceFile, Rule.line, status, Rule.raiseContext);
+            if (SUCCEEDED(status)) Preparation::Prepare(this->value.Get(), Rule);
             return status;
         });
     }

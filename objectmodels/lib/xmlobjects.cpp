@@ -79,6 +79,15 @@ CComPtr<ISPersistXml> ResolveIds(IXMLDOMElement* element, IPersistXmlContext& co
     return LookUp(context, &IPersistXmlContext::GetObjectByContentId, ParseId(contentId));
 }
 
+// False when the object lacks the interface; any other failure of the query is raised.
+bool Answers(ISPersistXml* object, const IID& iid) {
+    void* answer = nullptr;
+    const HRESULT status = object->QueryInterface(iid, &answer);
+    if (status != E_NOINTERFACE) RaiseIfFailed(status);
+    if (answer) static_cast<IUnknown*>(answer)->Release();
+    return answer != nullptr;
+}
+
 }  // namespace
 
 void WriteObject(IXMLDOMElement* element, ISPersistXml* object, IUnknown* context) {
@@ -101,7 +110,7 @@ void WriteChildObject(IXMLDOMElement* parent, const OLECHAR* name, ISPersistXml*
 }
 
 CComPtr<ISPersistXml> ReadObject(IXMLDOMElement* element, IPersistXmlObjectFactory* factory,
-                                 IUnknown* context) {
+                                 IUnknown* context, const IID& wanted) {
     if (!element) return nullptr;
 
     const auto host = QueryContext(context);
@@ -116,6 +125,7 @@ CComPtr<ISPersistXml> ReadObject(IXMLDOMElement* element, IPersistXmlObjectFacto
     if (!factory && host && SUCCEEDED(host->GetObjectFactory(hostFactory.Out()))) factory = hostFactory;
     auto object = CreateObject(factory, typeName, version);
     if (!object) RaiseIfFailed(E_POINTER);
+    if (!Answers(object, wanted)) return nullptr;
 
     // Before loading, so that the object's own content can refer to it.
     if (host) {
@@ -127,8 +137,9 @@ CComPtr<ISPersistXml> ReadObject(IXMLDOMElement* element, IPersistXmlObjectFacto
 }
 
 CComPtr<ISPersistXml> ReadChildObject(IXMLDOMElement* parent, const OLECHAR* name,
-                                      IPersistXmlObjectFactory* factory, IUnknown* context) {
-    return ReadObject(FindChildElement(parent, name), factory, context);
+                                      IPersistXmlObjectFactory* factory, IUnknown* context,
+                                      const IID& wanted) {
+    return ReadObject(FindChildElement(parent, name), factory, context, wanted);
 }
 
 CComPtr<ISPersistXml> CreateObject(IPersistXmlObjectFactory* factory, BSTR typeName, BSTR version) {

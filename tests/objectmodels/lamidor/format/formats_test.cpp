@@ -25,6 +25,22 @@ struct ClassCase {
 
 const PropertyCase kNoFormulas{nullptr, "", nullptr, "<ConditionFormulas/>"};
 
+std::vector<PropertyCase> operator+(std::vector<PropertyCase> first,
+                                    const std::vector<PropertyCase>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+const std::vector<PropertyCase> kAreaFormatSwitches{
+    {u"EnableSuppress", "-1", u"0", "<Suppress>false</Suppress>"},
+    {u"EnableNewPageAfter", "0", u"-1", "<NewPageAfter>true</NewPageAfter>"},
+    {u"EnableNewPageBefore", "0", u"-1", "<NewPageBefore>true</NewPageBefore>"},
+    {u"EnableKeepTogether", "0", u"-1", "<KeepTogether>true</KeepTogether>"},
+    {u"EnableResetPageNumberAfter", "0", u"-1", "<ResetPageNumberAfter>true</ResetPageNumberAfter>"},
+    {u"EnablePrintAtBottomOfPage", "0", u"-1", "<PrintAtBottomOfPage>true</PrintAtBottomOfPage>"},
+    {u"EnableHideForDrillDown", "0", u"-1", "<Hide>true</Hide>"},
+    kNoFormulas};
+
 const ClassCase kClasses[] = {
     {"Border",
      coclass::Border::clsid,
@@ -73,9 +89,42 @@ const ClassCase kClasses[] = {
      coclass::TabStop::clsid,
      {{u"Alignment", "0", u"3", "<Alignment>Right</Alignment>"},
       {u"XOffset", "0", u"720", "<XOffset>720</XOffset>"}}},
+    {"IndentAndSpacingFormat",
+     coclass::IndentAndSpacingFormat::clsid,
+     {{u"FirstLineIndent", "0", u"-720", "<FirstLineIndent>-720</FirstLineIndent>"},
+      {u"LeftIndent", "0", u"360", "<LeftIndent>360</LeftIndent>"},
+      {u"RightIndent", "0", u"2147483647", "<RightIndent>2147483647</RightIndent>"},
+      {u"LineSpacingType", "0", u"1", "<LineSpacingType>Exact</LineSpacingType>"},
+      {u"LineSpacing", "1", u"1.5", "<LineSpacing>1.5</LineSpacing>"}}},
+    {"TextObjectFormat",
+     coclass::TextObjectFormat::clsid,
+     {{u"EnableSuppressIfDuplicated", "0", u"-1", "<SuppressIfDuplicated>true</SuppressIfDuplicated>"},
+      {u"EnableSuppressEmbedBlankLines", "0", u"-1",
+       "<SuppressEmbedBlankLines>true</SuppressEmbedBlankLines>"}}},
+    {"ChartTextOptions",
+     coclass::ChartTextOptions::clsid,
+     {{u"Title", "", u"Sales", "<Title>Sales</Title>"},
+      {u"Subtitle", "", u"by region", "<Subtitle>by region</Subtitle>"},
+      {u"Footnote", "", u"2024", "<Footnote>2024</Footnote>"},
+      {nullptr, "", nullptr, "<TitleFont/>"},
+      {nullptr, "", nullptr, "<SubtitleFont/>"},
+      {nullptr, "", nullptr, "<FootnoteFont/>"}}},
     {"ReportPartID",
      coclass::ReportPartID::clsid,
      {{u"Name", "", u"n", "<Name>n</Name>"}, {u"DataContext", "", u"c", "<DataContext>c</DataContext>"}}},
+    {"AreaFormat", coclass::AreaFormat::clsid, kAreaFormatSwitches},
+    {"GroupAreaFormat", coclass::GroupAreaFormat::clsid,
+     kAreaFormatSwitches +
+         std::vector<PropertyCase>{
+             {u"EnableRepeatGroupHeader", "0", u"-1", "<RepeatGroupHeader>true</RepeatGroupHeader>"},
+             {u"EnableKeepGroupTogether", "0", u"-1", "<KeepGroupTogether>true</KeepGroupTogether>"}}},
+    {"ParagraphElement", coclass::ParagraphElement::clsid, {{nullptr, "", nullptr, "<FontColor/>"}}},
+    {"ParagraphTextElement",
+     coclass::ParagraphTextElement::clsid,
+     {{nullptr, "", nullptr, "<FontColor/>"},
+      {u"Kind", "2", u"3", "<Kind>Tab</Kind>"},
+      {u"Text", "", u"a b", "<Text>a b</Text>"},
+      {u"CharacterSpacing", "0", u"-3", "<CharacterSpacing>-3</CharacterSpacing>"}}},
 };
 
 class PropertyTest : public ModelTest, public testing::WithParamInterface<ClassCase> {
@@ -113,21 +162,35 @@ INSTANTIATE_TEST_SUITE_P(Formats, PropertyTest, testing::ValuesIn(kClasses),
 
 using FormatTest = ModelTest;
 
-TEST_F(FormatTest, ABorderKeepsAFlagAsGivenWhereAnObjectFormatNormalisesIt) {
-    const auto border = Create<coclass::Border>();
-    const auto format = Create<coclass::ObjectFormat>();
-    VARIANT_BOOL flag = 0;
-    Require(format->put_EnableSuppress(1));
-    Require(format->get_EnableSuppress(&flag));
-    EXPECT_EQ(flag, VARIANT_TRUE);
+// A truth value of 1, which is neither VARIANT_TRUE nor VARIANT_FALSE.
+CComVariant TrueAsOne() {
+    CComVariant value;
+    value.vt = VT_BOOL;
+    value.boolVal = 1;
+    return value;
+}
 
-    Require(border->put_HasDropShadow(1));
-    Require(border->get_HasDropShadow(&flag));
-    EXPECT_EQ(flag, 1);
-    for (const auto& copy : {CloneOf(border), QueryAs<IQORBorder>(Reloaded(border))}) {
-        Require(copy->get_HasDropShadow(&flag));
-        EXPECT_EQ(flag, VARIANT_TRUE);
-        EXPECT_TRUE(AreEqual(border, copy));
+TEST_F(FormatTest, SomeFlagsAreKeptAsGivenAndOthersNormalisedButCopiesAndLoadsAlwaysNormalise) {
+    const struct {
+        CLSID clsid;
+        const OLECHAR* name;
+        VARIANT_BOOL readBack;
+    } cases[] = {
+        {coclass::Border::clsid, u"HasDropShadow", 1},
+        {coclass::TextObjectFormat::clsid, u"EnableSuppressIfDuplicated", 1},
+        {coclass::TextObjectFormat::clsid, u"EnableSuppressEmbedBlankLines", 1},
+        {coclass::ObjectFormat::clsid, u"EnableSuppress", VARIANT_TRUE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(ToUtf8(c.name));
+        CComPtr<IDispatch> format;
+        Require(format.CoCreateInstance(c.clsid));
+        Put(format, c.name, TrueAsOne());
+        EXPECT_EQ(Get(format, c.name).boolVal, c.readBack);
+        for (const auto& copy : {CloneOf(format), Reloaded(format)}) {
+            EXPECT_EQ(Get(copy, c.name).boolVal, VARIANT_TRUE);
+            EXPECT_TRUE(AreEqual(format, copy));
+        }
     }
 }
 
@@ -144,6 +207,28 @@ TEST_F(FormatTest, AMissingElementClearsAValueButLeavesAnEnumeration) {
     EXPECT_EQ(GetText(format, u"HyperlinkType"), "6");
     EXPECT_EQ(GetText(format, u"HorizontalAlignment"), "3");
     EXPECT_EQ(GetText(format, u"TextRotationAngle"), "99");
+}
+
+TEST_F(FormatTest, AnEmptyElementDoesNotRestoreTheDefaultsButKeepsTheEnumerations) {
+    const struct {
+        CLSID clsid;
+        const OLECHAR* name;
+        CComVariant put;  // before the load, unless empty
+        std::string loaded;
+    } cases[] = {
+        {coclass::IndentAndSpacingFormat::clsid, u"LineSpacing", {}, "0"},
+        {coclass::IndentAndSpacingFormat::clsid, u"LineSpacingType", 1, "1"},
+        {coclass::IndentAndSpacingFormat::clsid, u"LineSpacingType", 5, "5"},
+        {coclass::TextObjectFormat::clsid, u"EnableSuppressEmbedBlankLines", true, "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(ToUtf8(c.name));
+        CComPtr<IDispatch> format;
+        Require(format.CoCreateInstance(c.clsid));
+        if (c.put.vt != VT_EMPTY) Put(format, c.name, c.put);
+        Require(LoadXml(format, ""));
+        EXPECT_EQ(GetText(format, c.name), c.loaded);
+    }
 }
 
 TEST_F(FormatTest, TextsEndAtAZeroAndAreComparedExactlyWithNullEqualToEmpty) {
