@@ -26,7 +26,7 @@ constinit ObjectMapEntry ObjectMap[] = {
     ClassRow<CVZFontColor>(),
     UnavailableClassRow<CVZReportDocument>(),
     UnavailableClassRow<CVZSimpleTextObject>(),
-    UnavailableClassRow<CVZFieldObject>(),
+    ClassRow<CVZFieldObject>(),
     ClassRow<CVZBorder>(),
     ClassRow<CVZFont>({.programmable = false}),
     UnavailableClassRow<CQORSectionFormat>(),
