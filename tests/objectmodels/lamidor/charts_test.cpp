@@ -1,7 +1,6 @@
 // Charts: the text options, the style, the definition and the chart object.
 
 #include "objectmodels/lamidor/vzlamidor.idl.h"
-#include "platform/automation/error_info.h"
 #include "tests/support/model.h"
 
 using testing::EndsWith;
@@ -13,14 +12,6 @@ namespace {
 std::string LookOf(IDispatch* fontColor) {
     const auto font = GetObject(fontColor, u"Font");
     return GetText(font, u"Bold") + " " + GetText(font, u"Italic") + " " + GetText(font, u"Size");
-}
-
-std::string ErrorDescription() {
-    CComPtr<IErrorInfo> info;
-    CComBSTR description;
-    if (GetErrorInfo(0, info.Out()) != S_OK) return "no error information";
-    Require(info->GetDescription(description.Out()));
-    return ToUtf8(description.View());
 }
 
 using ChartTextOptionsTest = ModelTest;
@@ -49,7 +40,7 @@ TEST_F(ChartTextOptionsTest, EachFontIsCreatedByItsGetterWithTheLookOfItsText) {
     CComPtr<IQORFontColor> font;
     EXPECT_EQ(got->get_SubtitleFont(font.Out()), REGDB_E_CLASSNOTREG);
     EXPECT_EQ(font, nullptr);
-    EXPECT_THAT(ErrorDescription(), EndsWith(" - FontColor"));
+    EXPECT_THAT(ThreadErrorDescription(), EndsWith(" - FontColor"));
 }
 
 TEST_F(ChartTextOptionsTest, AnEmptyTitleIsHandedOutAsNoneAndEqualsNone) {
