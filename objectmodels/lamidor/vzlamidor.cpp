@@ -31,7 +31,7 @@ constinit ObjectMapEntry ObjectMap[] = {
     ClassRow<CVZFont>({.programmable = false}),
     ClassRow<CQORSectionFormat>(),
     ClassRow<CQORAreaFormat>(),
-    UnavailableClassRow<CVZReportOptions>(),
+    ClassRow<CVZReportOptions>(),
     UnavailableClassRow<CVZFieldFormat>(),
     UnavailableClassRow<CVZBooleanFieldFormat>(),
     ClassRow<CVZObjectFormat>(),
