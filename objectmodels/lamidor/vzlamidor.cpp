@@ -14,7 +14,7 @@ constexpr GUID kBookmarkTypeLibrary = "{F2F7E7D3-9089-4769-86F5-3055DC827F77}"_g
 // Registration walks the rows in this order.
 constinit ObjectMapEntry ObjectMap[] = {
     UnavailableClassRow<CVZReportDefinition>(),
-    UnavailableClassRow<CQORSection>(),
+    ClassRow<CQORSection>(),
     ClassRow<CQORSections>(),
     ClassRow<CQORArea>(),
     ClassRow<CQORAreas>(),
@@ -29,9 +29,9 @@ constinit ObjectMapEntry ObjectMap[] = {
     ClassRow<CVZFieldObject>(),
     ClassRow<CVZBorder>(),
     ClassRow<CVZFont>({.programmable = false}),
-    UnavailableClassRow<CQORSectionFormat>(),
+    ClassRow<CQORSectionFormat>(),
     ClassRow<CQORAreaFormat>(),
-    UnavailableClassRow<CVZReportOptions>(),
+    ClassRow<CVZReportOptions>(),
     ClassRow<CVZFieldFormat>(),
     ClassRow<CVZBooleanFieldFormat>(),
     ClassRow<CVZObjectFormat>(),
