@@ -15,14 +15,6 @@ std::string LookOf(IDispatch* fontColor) {
     return GetText(font, u"Bold") + " " + GetText(font, u"Italic") + " " + GetText(font, u"Size");
 }
 
-std::string ErrorDescription() {
-    CComPtr<IErrorInfo> info;
-    CComBSTR description;
-    if (GetErrorInfo(0, info.Out()) != S_OK) return "no error information";
-    Require(info->GetDescription(description.Out()));
-    return ToUtf8(description.View());
-}
-
 using ChartTextOptionsTest = ModelTest;
 
 TEST_F(ChartTextOptionsTest, EachFontIsCreatedByItsGetterWithTheLookOfItsText) {
