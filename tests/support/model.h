@@ -44,6 +44,9 @@ void Put(IDispatch* object, const OLECHAR* name, CComVariant value, std::vector<
 void Add(IDispatch* collection, IDispatch* item);
 std::string AsText(const VARIANT& value);
 
+// The description of the error information on the thread, or "(none)".
+std::string ThreadErrorDescription();
+
 // Asks both objects, which must agree.
 bool AreEqual(IUnknown* a, IUnknown* b);
 

@@ -6,14 +6,6 @@
 
 namespace {
 
-std::string ThreadErrorDescription() {
-    CComPtr<IErrorInfo> info;
-    CComBSTR description;
-    if (GetErrorInfo(0, info.Out()) != S_OK) return "(none)";
-    Require(info->GetDescription(description.Out()));
-    return ToUtf8(description.View());
-}
-
 using AreaTest = ModelTest;
 
 TEST_F(AreaTest, TheGettersCreateBeforeTheyTestTheirArgumentAndSayWhatTheyCouldNotCreate) {

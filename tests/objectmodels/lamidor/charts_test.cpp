@@ -15,14 +15,6 @@ std::string LookOf(IUnknown* fontColor) {
     return GetText(font, u"Bold") + " " + GetText(font, u"Italic") + " " + GetText(font, u"Size");
 }
 
-std::string ErrorDescription() {
-    CComPtr<IErrorInfo> info;
-    CComBSTR description;
-    if (GetErrorInfo(0, info.Out()) != S_OK) return "no error information";
-    Require(info->GetDescription(description.Out()));
-    return ToUtf8(description.View());
-}
-
 template <class V>
 std::string TextOf(const V& value) {
     if constexpr (std::is_same_v<V, BSTR>) {
@@ -211,7 +203,7 @@ TEST_F(ChartStyleTest, EachFontIsCreatedByItsGetterWithTheLookOfItsText) {
         CComPtr<IQORFontColor> none;
         EXPECT_EQ((other.Get()->*get)(none.Out()), REGDB_E_CLASSNOTREG);
         EXPECT_EQ(none, nullptr);
-        EXPECT_THAT(ErrorDescription(), EndsWith(" - FontColor"));
+        EXPECT_THAT(ThreadErrorDescription(), EndsWith(" - FontColor"));
     }
 }
 

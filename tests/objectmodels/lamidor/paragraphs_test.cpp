@@ -8,14 +8,6 @@ using testing::EndsWith;
 
 namespace {
 
-std::string ThreadErrorDescription() {
-    CComPtr<IErrorInfo> info;
-    CComBSTR description;
-    if (GetErrorInfo(0, info.Out()) != S_OK) return "(none)";
-    Require(info->GetDescription(description.Out()));
-    return ToUtf8(description.View());
-}
-
 CComPtr<IDispatch> FontOf(IDispatch* owner) { return GetObject(GetObject(owner, u"FontColor"), u"Font"); }
 
 CComPtr<IQORParagraphTextElement> TextElement(const OLECHAR* text) {

@@ -10,14 +10,6 @@ using testing::HasSubstr;
 
 namespace {
 
-std::string ErrorDescription() {
-    CComPtr<IErrorInfo> info;
-    CComBSTR description;
-    if (GetErrorInfo(0, info.Out()) != S_OK) return "no error information";
-    Require(info->GetDescription(description.Out()));
-    return ToUtf8(description.View());
-}
-
 CComPtr<IDispatch> New(const CLSID& clsid) {
     CComPtr<IDispatch> object;
     Require(object.CoCreateInstance(clsid));
@@ -79,7 +71,7 @@ TEST_P(SubObjectTest, IsMadeByItsGetterAndByComparingButNotByCopyingAndIsSharedO
     EXPECT_EQ(c.get(asked, true), c.madeWithoutPlace ? S_OK : REGDB_E_CLASSNOTREG);
     for (const auto& owner : {copied, copy}) {
         EXPECT_EQ(c.get(owner, true), REGDB_E_CLASSNOTREG);
-        EXPECT_THAT(ErrorDescription(), EndsWith(" - " + c.context));
+        EXPECT_THAT(ThreadErrorDescription(), EndsWith(" - " + c.context));
     }
 
     EXPECT_TRUE(IsSameObject(GetObject(CloneOf(compared, VARIANT_FALSE), c.name), held));
