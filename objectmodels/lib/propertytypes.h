@@ -213,6 +213,13 @@ struct Object {
     CComPtr<I> value;
 };
 
+// The same kind, with a getter that takes a null out argument for a bad value rather than a missing one.
+template <class Kind>
+struct NullOutIsInvalid : Kind {
+    using Kind::Kind;
+    HRESULT Get(typename Kind::Value* out) const { return out ? Kind::Get(out) : E_INVALIDARG; }
+};
+
 // How a getter that creates its sub-object behaves when something goes wrong.
 struct CreationRule {
     // A null out argument gives E_POINTER either way; with this, the sub-object has been created by then.

@@ -59,7 +59,7 @@ std::string AsText(const VARIANT& value) {
 std::string ThreadErrorDescription() {
     CComPtr<IErrorInfo> info;
     CComBSTR description;
-    if (GetErrorInfo(0, info.Out()) != S_OK) return "(none)";
+    if (GetErrorInfo(0, info.Out()) != S_OK) return "no error information";
     Require(info->GetDescription(description.Out()));
     return ToUtf8(description.View());
 }

@@ -1,7 +1,6 @@
 // Charts: the text options, the style, the definition and the chart object.
 
 #include "objectmodels/lamidor/vzlamidor.idl.h"
-#include "platform/automation/error_info.h"
 #include "tests/support/model.h"
 
 using testing::EndsWith;

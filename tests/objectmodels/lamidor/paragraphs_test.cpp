@@ -1,7 +1,6 @@
 // Paragraphs, their elements and tab stops.
 
 #include "objectmodels/lamidor/vzlamidor.idl.h"
-#include "platform/automation/error_info.h"
 #include "tests/support/model.h"
 
 using testing::EndsWith;
