@@ -36,6 +36,9 @@ CComPtr<typename Coclass::Interface> Create() {
     return object;
 }
 
+// Follows properties; a digit is an item of a collection.
+CComPtr<IDispatch> At(CComPtr<IDispatch> object, const std::vector<const OLECHAR*>& path);
+
 // What the thread's error information says, which a test may quote.
 std::string ErrorDescription();
 
