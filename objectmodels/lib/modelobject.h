@@ -96,6 +96,29 @@ private:
     std::tuple<Rows...> m_rows;
 };
 
+// Rows that copy onto and compare with another interface of the other object, which it has to answer: without
+// it, both end with E_NOINTERFACE. Through<I>(PropertyTable(...)) makes one.
+template <class I, class Table>
+struct RowsThrough {
+    Table rows;
+
+    HRESULT Copy(auto& self, auto& target, VARIANT_BOOL deep) const {
+        const auto typed = QueryAs<I>(&target);
+        return typed ? rows.Copy(self, *typed, deep) : E_NOINTERFACE;
+    }
+    HRESULT Compare(auto& self, auto& other, bool& equal) const {
+        const auto typed = QueryAs<I>(&other);
+        return typed ? rows.Compare(self, *typed, equal) : E_NOINTERFACE;
+    }
+    void Serialize(auto& self, IXMLDOMElement* parent, bool load, IUnknown* context) const {
+        rows.Serialize(self, parent, load, context);
+    }
+};
+template <class I, class Table>
+constexpr RowsThrough<I, Table> Through(Table rows) {
+    return {rows};
+}
+
 // Where the class's interface extends another, the other object arrives as that base and may be of any class
 // over it: one that lacks this class's interface is unequal, and cannot be copied onto.
 template <class T, class Base = IDispatchImpl<InterfaceOf<T>>>

@@ -72,4 +72,99 @@ TEST_F(ElementTest, OnlyTheClassedElementsKeepTheirKind) {
     EXPECT_FALSE(AreEqual(text, TextElement(u"a")));
 }
 
+CComPtr<IQORParagraph> ParagraphOf(std::initializer_list<IQORParagraphElement*> elements) {
+    const auto paragraph = Create<coclass::Paragraph>();
+    const auto items = GetObject(paragraph, u"ParagraphElements");
+    for (IQORParagraphElement* element : elements) Require(CallMethod(items, u"Add", {element}));
+    return paragraph;
+}
+
+CComPtr<IDispatch> ElementAt(IDispatch* paragraph, int32_t index) {
+    return GetObject(GetObject(paragraph, u"ParagraphElements"), u"Item", {index});
+}
+
+using ParagraphTest = ModelTest;
+
+TEST_F(ParagraphTest, TheFontColourIsTheFirstElementsOrElseTheParagraphsOwn) {
+    const auto paragraph = ParagraphOf({});
+    const auto own = GetObject(paragraph, u"FontColor");
+    EXPECT_EQ(GetText(GetObject(own, u"Font"), u"Bold"), "0");
+    EXPECT_TRUE(IsSameObject(GetObject(paragraph, u"FontColor"), own));
+
+    Add(GetObject(paragraph, u"ParagraphElements"), TextElement(u"a"));
+    const auto first = GetObject(paragraph, u"FontColor");
+    EXPECT_TRUE(IsSameObject(first, GetObject(ElementAt(paragraph, 0), u"FontColor")));
+    EXPECT_EQ(GetText(GetObject(first, u"Font"), u"Bold"), "-1");
+
+    // An empty first slot is no element.
+    Require(QueryAs<IQORParagraphElements>(GetObject(paragraph, u"ParagraphElements"))->Insert(0, nullptr));
+    EXPECT_TRUE(IsSameObject(GetObject(paragraph, u"FontColor"), own));
+}
+
+TEST_F(ParagraphTest, APutFontColourGoesToEachElementAsItsOwnDeepCopy) {
+    const auto generic = Create<coclass::ParagraphElement>();
+    const auto paragraph = ParagraphOf({TextElement(u"a"), nullptr, generic});
+    const auto colour = Create<coclass::FontColor>();
+    Put(colour, u"Color", 255);
+    Require(paragraph->put_FontColor(colour));
+    const auto first = GetObject(ElementAt(paragraph, 0), u"FontColor");
+    const auto last = GetObject(ElementAt(paragraph, 2), u"FontColor");
+    for (const auto& given : {first, last}) {
+        EXPECT_FALSE(IsSameObject(given, colour));
+        EXPECT_FALSE(IsSameObject(GetObject(given, u"Font"), GetObject(colour, u"Font")));
+        EXPECT_TRUE(AreEqual(given, colour));
+    }
+    EXPECT_FALSE(IsSameObject(first, last));
+    EXPECT_TRUE(IsSameObject(GetObject(paragraph, u"FontColor"), first));
+
+    // None clears every element's, and then the first element's getter makes a new one.
+    Require(paragraph->put_FontColor(nullptr));
+    CComPtr<IQORFontColor> cleared;
+    Require(QueryAs<IQORParagraphElement>(generic)->get_FontColor(cleared.Out()));
+    EXPECT_EQ(GetText(GetObject(cleared, u"Font"), u"Size"), "14");
+    EXPECT_EQ(GetText(FontOf(paragraph), u"Bold"), "-1");
+}
+
+TEST_F(ParagraphTest, ItsPartsAreCreatedBeforeTheArgumentIsTestedAndAFailureIsRaised) {
+    const auto paragraph = Create<coclass::Paragraph>();
+    EXPECT_EQ(paragraph->get_IndentAndSpacingFormat(nullptr), E_POINTER);
+    const auto compared = Create<coclass::Paragraph>(), other = Create<coclass::Paragraph>();
+    EXPECT_TRUE(AreEqual(compared, other));
+
+    const std::pair<const OLECHAR*, CLSID> parts[] = {
+        {u"TabStops", coclass::TabStops::clsid},
+        {u"ParagraphElements", coclass::ParagraphElements::clsid},
+        {u"IndentAndSpacingFormat", coclass::IndentAndSpacingFormat::clsid}};
+    for (const auto& [part, clsid] : parts) UnregisterClass(clsid);
+    EXPECT_NE(GetObject(paragraph, u"IndentAndSpacingFormat"), nullptr);
+    for (const auto& [part, clsid] : parts) {
+        EXPECT_NE(GetObject(compared, part), nullptr);
+        EXPECT_NE(GetObject(other, part), nullptr);
+    }
+
+    const auto fresh = Create<coclass::Paragraph>();
+    const std::function<HRESULT()> gets[] = {
+        [&] { return fresh->get_TabStops(CComPtr<IQORTabStops>().Out()); },
+        [&] { return fresh->get_ParagraphElements(CComPtr<IQORParagraphElements>().Out()); },
+        [&] { return fresh->get_IndentAndSpacingFormat(nullptr); }};
+    for (size_t i = 0; i < std::size(gets); ++i) {
+        EXPECT_EQ(gets[i](), REGDB_E_CLASSNOTREG);
+        EXPECT_THAT(ThreadErrorDescription(), EndsWith(" - " + ToUtf8(parts[i].first)));
+    }
+}
+
+TEST_F(ParagraphTest, ElementsOfEachClassComeBackAsThemselvesInTheirOrder) {
+    const auto paragraph =
+        ParagraphOf({TextElement(u"a"), Create<coclass::ParagraphElement>(), TextElement(u"b")});
+    Add(GetObject(paragraph, u"TabStops"), Create<coclass::TabStop>());
+    Put(GetObject(paragraph, u"IndentAndSpacingFormat"), u"LeftIndent", 720);
+    const auto loaded = Reloaded(paragraph);
+    EXPECT_TRUE(AreEqual(paragraph, loaded));
+    for (const auto& [i, name] :
+         {std::pair{0, "ParagraphTextElement"}, {1, "ParagraphElement"}, {2, "ParagraphTextElement"}})
+        EXPECT_EQ(GetText(ElementAt(loaded, i), u"ClassName"), std::string("TarvelReports.") + name);
+    EXPECT_FALSE(AreEqual(
+        paragraph, ParagraphOf({TextElement(u"a"), Create<coclass::ParagraphElement>(), TextElement(u"B")})));
+}
+
 }  // namespace

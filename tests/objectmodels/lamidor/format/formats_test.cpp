@@ -95,6 +95,74 @@ const ClassCase kClasses[] = {
      coclass::TabStop::clsid,
      {{u"Alignment", "0", u"3", "<Alignment>Right</Alignment>"},
       {u"XOffset", "0", u"720", "<XOffset>720</XOffset>"}}},
+    {"NumericFieldFormat",
+     coclass::NumericFieldFormat::clsid,
+     {{u"CurrencySymbolFormat", "0", u"2", "<CurrencySymbolFormat>FloatingSymbol</CurrencySymbolFormat>"},
+      {u"RoundingFormat", "9", u"17", "<RoundingFormat>Million</RoundingFormat>"},
+      {u"NegativeFormat", "1", u"3", "<NegativeFormat>Bracketed</NegativeFormat>"},
+      {u"NDecimalPlaces", "2", u"-3", "<NDecimalPlaces>-3</NDecimalPlaces>"},
+      {u"EnableUseLeadZero", "0", u"-1", "<UseLeadZero>true</UseLeadZero>"},
+      {u"EnableSuppressIfZero", "0", u"-1", "<SuppressIfZero>true</SuppressIfZero>"},
+      {u"ThousandsSeparator", "-1", u"0", "<ThousandsSeparator>false</ThousandsSeparator>"},
+      {u"ThousandSymbol", "", u" ", "<ThousandSymbol>&#32;</ThousandSymbol>"},
+      {u"DecimalSymbol", "", u",", "<DecimalSymbol>,</DecimalSymbol>"},
+      {u"CurrencySymbol", "", u"€ ", "<CurrencySymbol>€ </CurrencySymbol>"},
+      {u"OneCurrencySymbolPerPage", "0", u"-1", "<OneCurrencySymbolPerPage>true</OneCurrencySymbolPerPage>"},
+      {u"DisplayReverseSign", "0", u"-1", "<DisplayReverseSign>true</DisplayReverseSign>"},
+      {u"ZeroValueString", "", u" - ", "<ZeroValueString> - </ZeroValueString>"},
+      {u"CurrencyPosition", "0", u"3",
+       "<CurrencyPosition>TrailingCurrencyOutsideNegative</CurrencyPosition>"},
+      kNoFormulas}},
+    {"DateFieldFormat",
+     coclass::DateFieldFormat::clsid,
+     {{u"YearFormat", "0", u"1", "<YearFormat>LongYear</YearFormat>"},
+      {u"MonthFormat", "1", u"3", "<MonthFormat>LongMonth</MonthFormat>"},
+      {u"DayFormat", "1", u"0", "<DayFormat>NumericDay</DayFormat>"},
+      {u"SystemDefaultType", "1", u"2", "<SystemDefaultType>NotUsingDefaults</SystemDefaultType>"},
+      {u"DateOrder", "2", u"1", "<DateOrder>DayMonthYear</DateOrder>"},
+      {u"DayOfWeekType", "2", u"1", "<DayOfWeekType>LongType</DayOfWeekType>"},
+      {u"DayOfWeekPosition", "0", u"1", "<DayOfWeekPosition>TrailingPosition</DayOfWeekPosition>"},
+      {u"EraType", "2", u"0", "<EraType>ShortEra</EraType>"},
+      {u"CalendarType", "1", u"3", "<CalendarType>JapaneseCalendar</CalendarType>"},
+      {u"DayOfWeekSeparator", "", u", ", "<DayOfWeekSeparator>, </DayOfWeekSeparator>"},
+      {u"DateFirstSeparator", "/", u".", "<DateFirstSeparator>.</DateFirstSeparator>"},
+      {u"DateSecondSeparator", "/", u" - ", "<DateSecondSeparator> - </DateSecondSeparator>"},
+      {u"DatePrefixSeparator", "", u" (", "<DatePrefixSeparator> (</DatePrefixSeparator>"},
+      {u"DateSuffixSeparator", "", u") ", "<DateSuffixSeparator>) </DateSuffixSeparator>"},
+      kNoFormulas}},
+    {"TimeFieldFormat",
+     coclass::TimeFieldFormat::clsid,
+     {{u"HourMinuteSeparator", ":", u"h", "<HourMinuteSeparator>h</HourMinuteSeparator>"},
+      {u"MinuteSecondSeparator", ":", u"' ", "<MinuteSecondSeparator>' </MinuteSecondSeparator>"},
+      {u"AMString", " AM", u" a.m.", "<AMString> a.m.</AMString>"},
+      {u"PMString", " PM", u"pm ", "<PMString>pm </PMString>"},
+      {u"SecondFormat", "0", u"2", "<SecondFormat>NoSecond</SecondFormat>"},
+      {u"MinuteFormat", "0", u"1", "<MinuteFormat>NoLeadingZeroNumericMinute</MinuteFormat>"},
+      {u"HourFormat", "0", u"1", "<HourFormat>NoLeadingZeroNumericHour</HourFormat>"},
+      {u"AMPMFormat", "1", u"0", "<AMPMFormat>Before</AMPMFormat>"},
+      {u"TimeBase", "0", u"1", "<TimeBase>24Hour</TimeBase>"},
+      kNoFormulas}},
+    {"DateTimeFieldFormat",
+     coclass::DateTimeFieldFormat::clsid,
+     {{u"DateTimeSeparator", "  ", u" at ", "<DateTimeSeparator> at </DateTimeSeparator>"},
+      {u"DateTimeOrder", "0", u"3", "<DateTimeOrder>TimeOnly</DateTimeOrder>"},
+      kNoFormulas}},
+    {"BooleanFieldFormat",
+     coclass::BooleanFieldFormat::clsid,
+     {{u"OutputFormat", "0", u"4", "<OutputFormat>OneOrZero</OutputFormat>"}, kNoFormulas}},
+    {"StringFieldFormat",
+     coclass::StringFieldFormat::clsid,
+     {{u"MaxNumberOfLines", "0", u"3", "<MaxNumberOfLines>3</MaxNumberOfLines>"},
+      {u"CharacterSpacing", "0", u"-20", "<CharacterSpacing>-20</CharacterSpacing>"},
+      {u"TextFormat", "0", u"2", "<TextFormat>HTMLText</TextFormat>"},
+      {nullptr, "", nullptr, "<IndentAndSpacingFormat/>"},
+      {u"ReadingOrder", "0", u"1", "<ReadingOrder>RightToLeft</ReadingOrder>"},
+      {u"EnableWordWrap", "-1", u"0", "<EnableWordWrap>false</EnableWordWrap>"}}},
+    {"CommonFieldFormat",
+     coclass::CommonFieldFormat::clsid,
+     {{u"EnableSuppressIfDuplicated", "0", u"-1", "<SuppressIfDuplicated>true</SuppressIfDuplicated>"},
+      {u"EnableSystemDefault", "-1", u"0", "<UseSystemDefault>false</UseSystemDefault>"},
+      kNoFormulas}},
     {"IndentAndSpacingFormat",
      coclass::IndentAndSpacingFormat::clsid,
      {{u"FirstLineIndent", "0", u"-720", "<FirstLineIndent>-720</FirstLineIndent>"},
@@ -115,6 +183,28 @@ const ClassCase kClasses[] = {
       {nullptr, "", nullptr, "<TitleFont/>"},
       {nullptr, "", nullptr, "<SubtitleFont/>"},
       {nullptr, "", nullptr, "<FootnoteFont/>"}}},
+    {"ChartDefinition",
+     coclass::ChartDefinition::clsid,
+     {{u"ChartType", "0", u"3", "<ChartType>OLAP</ChartType>"},
+      {nullptr, "", nullptr, "<ConditionFields/><DataFields/>"}}},
+    {"CrossTabGridOptions",
+     coclass::CrossTabGridOptions::clsid,
+     {{u"ColumnGrandTotalColor", "0", u"4294967295", "<ColumnGrandTotalColor>-1</ColumnGrandTotalColor>"},
+      {u"RowGrandTotalColor", "0", u"255", "<RowGrandTotalColor>255</RowGrandTotalColor>"},
+      {u"EnableRepeatRowLabels", "0", u"-1", "<RepeatRowLabels>true</RepeatRowLabels>"},
+      {u"EnableSuppressColumnGrandTotals", "0", u"-1",
+       "<SuppressColumnGrandTotals>true</SuppressColumnGrandTotals>"},
+      {u"EnableSuppressRowGrandTotals", "0", u"-1", "<SuppressRowGrandTotals>true</SuppressRowGrandTotals>"},
+      {u"EnableKeepColumnsTogether", "0", u"-1", "<KeepColumnsTogether>true</KeepColumnsTogether>"},
+      {u"EnableSuppressEmptyColumns", "0", u"-1", "<SuppressEmptyColumns>true</SuppressEmptyColumns>"},
+      {u"EnableSuppressEmptyRows", "0", u"-1", "<SuppressEmptyRows>true</SuppressEmptyRows>"},
+      {u"EnableShowCellMargins", "0", u"-1", "<ShowCellMargins>true</ShowCellMargins>"},
+      {u"EnableShowGrid", "0", u"-1", "<ShowGrid>true</ShowGrid>"}}},
+    {"SubreportLink",
+     coclass::SubreportLink::clsid,
+     {{u"MainReportFieldName", "", u"{Orders.Customer}",
+       "<MainReportFieldName>{Orders.Customer}</MainReportFieldName>"},
+      {u"SubreportFieldName", "", u"?Customer", "<SubreportFieldName>?Customer</SubreportFieldName>"}}},
     {"ReportPartID",
      coclass::ReportPartID::clsid,
      {{u"Name", "", u"n", "<Name>n</Name>"}, {u"DataContext", "", u"c", "<DataContext>c</DataContext>"}}},
@@ -176,12 +266,6 @@ const ClassCase kClasses[] = {
       {u"CubeBuilderType", "0", u"2", "<CubeBuilderType>2</CubeBuilderType>"},
       {u"ReportStyle", "255", u"7", "<ReportStyle>Shade</ReportStyle>"},
       {u"NumOfCachedBatches", "-1", u"4", "<NumOfCachedBatches>4</NumOfCachedBatches>"}}},
-    {"Area", coclass::Area::clsid, kAreaProperties},
-    {"MultiColumnArea", coclass::MultiColumnArea::clsid,
-     kAreaProperties +
-         std::vector<PropertyCase>{{u"HorizontalGap", "0", u"-3", "<HorizontalGap>-3</HorizontalGap>"},
-                                   {u"DetailHeight", "0", u"40", "<DetailHeight>40</DetailHeight>"},
-                                   {u"DetailWidth", "0", u"300", "<DetailWidth>300</DetailWidth>"}}},
     {"ParagraphElement", coclass::ParagraphElement::clsid, {{nullptr, "", nullptr, "<FontColor/>"}}},
     {"ParagraphTextElement",
      coclass::ParagraphTextElement::clsid,
@@ -189,6 +273,17 @@ const ClassCase kClasses[] = {
       {u"Kind", "2", u"3", "<Kind>Tab</Kind>"},
       {u"Text", "", u"a b", "<Text>a b</Text>"},
       {u"CharacterSpacing", "0", u"-3", "<CharacterSpacing>-3</CharacterSpacing>"}}},
+    {"Area", coclass::Area::clsid, kAreaProperties},
+    {"MultiColumnArea", coclass::MultiColumnArea::clsid,
+     kAreaProperties +
+         std::vector<PropertyCase>{{u"HorizontalGap", "0", u"-3", "<HorizontalGap>-3</HorizontalGap>"},
+                                   {u"DetailHeight", "0", u"40", "<DetailHeight>40</DetailHeight>"},
+                                   {u"DetailWidth", "0", u"300", "<DetailWidth>300</DetailWidth>"}}},
+    {"Paragraph",
+     coclass::Paragraph::clsid,
+     {{nullptr, "", nullptr, "<TabStops/><Elements/><IndentAndSpacingFormat/>"},
+      {u"Alignment", "1", u"4", "<Alignment>Justified</Alignment>"},
+      {u"ReadingOrder", "0", u"1", "<ReadingOrder>RightToLeft</ReadingOrder>"}}},
 };
 
 class PropertyTest : public ModelTest, public testing::WithParamInterface<ClassCase> {
@@ -243,7 +338,11 @@ TEST_F(FormatTest, SomeFlagsAreKeptAsGivenAndOthersNormalisedButCopiesAndLoadsAl
         {coclass::Border::clsid, u"HasDropShadow", 1},
         {coclass::TextObjectFormat::clsid, u"EnableSuppressIfDuplicated", 1},
         {coclass::TextObjectFormat::clsid, u"EnableSuppressEmbedBlankLines", 1},
+        {coclass::CommonFieldFormat::clsid, u"EnableSuppressIfDuplicated", 1},
+        {coclass::CommonFieldFormat::clsid, u"EnableSystemDefault", 1},
         {coclass::ObjectFormat::clsid, u"EnableSuppress", VARIANT_TRUE},
+        {coclass::NumericFieldFormat::clsid, u"ThousandsSeparator", VARIANT_TRUE},
+        {coclass::StringFieldFormat::clsid, u"EnableWordWrap", VARIANT_TRUE},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(ToUtf8(c.name));
@@ -284,6 +383,19 @@ TEST_F(FormatTest, AnEmptyElementDoesNotRestoreTheDefaultsButKeepsTheEnumeration
         {coclass::IndentAndSpacingFormat::clsid, u"LineSpacingType", 1, "1"},
         {coclass::IndentAndSpacingFormat::clsid, u"LineSpacingType", 5, "5"},
         {coclass::TextObjectFormat::clsid, u"EnableSuppressEmbedBlankLines", true, "0"},
+        {coclass::NumericFieldFormat::clsid, u"NDecimalPlaces", {}, "0"},
+        {coclass::NumericFieldFormat::clsid, u"RoundingFormat", {}, "9"},
+        {coclass::NumericFieldFormat::clsid, u"ThousandsSeparator", {}, "0"},
+        {coclass::DateFieldFormat::clsid, u"DateFirstSeparator", {}, ""},
+        {coclass::DateFieldFormat::clsid, u"DateOrder", {}, "2"},
+        {coclass::TimeFieldFormat::clsid, u"AMString", {}, ""},
+        {coclass::TimeFieldFormat::clsid, u"AMPMFormat", {}, "1"},
+        {coclass::DateTimeFieldFormat::clsid, u"DateTimeSeparator", {}, ""},
+        {coclass::DateTimeFieldFormat::clsid, u"DateTimeOrder", 2, "2"},
+        {coclass::BooleanFieldFormat::clsid, u"OutputFormat", 3, "3"},
+        {coclass::StringFieldFormat::clsid, u"EnableWordWrap", {}, "0"},
+        {coclass::StringFieldFormat::clsid, u"TextFormat", 1, "1"},
+        {coclass::CommonFieldFormat::clsid, u"EnableSystemDefault", {}, "0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(ToUtf8(c.name));
@@ -309,9 +421,53 @@ TEST_F(FormatTest, TextsEndAtAZeroAndAreComparedExactlyWithNullEqualToEmpty) {
     EXPECT_FALSE(AreEqual(a, b));
 }
 
+TEST_F(FormatTest, ABlankMakesATextDifferentButNullEqualsEmpty) {
+    const struct {
+        CLSID clsid;
+        const OLECHAR* name;
+        const OLECHAR *first, *second;
+        bool equal;
+    } cases[] = {
+        {coclass::NumericFieldFormat::clsid, u"CurrencySymbol", u"€", u"€ ", false},
+        {coclass::NumericFieldFormat::clsid, u"DecimalSymbol", nullptr, u"", true},
+        {coclass::DateFieldFormat::clsid, u"DatePrefixSeparator", u"(", u"", false},
+        {coclass::TimeFieldFormat::clsid, u"AMString", u" AM", u"AM", false},
+        {coclass::DateTimeFieldFormat::clsid, u"DateTimeSeparator", nullptr, u"", true},
+        {coclass::DateTimeFieldFormat::clsid, u"DateTimeSeparator", u" ", u"  ", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(ToUtf8(c.name));
+        CComPtr<IDispatch> first, second;
+        Require(first.CoCreateInstance(c.clsid));
+        Require(second.CoCreateInstance(c.clsid));
+        Put(first, c.name, c.first);
+        Put(second, c.name, c.second);
+        EXPECT_EQ(AreEqual(first, second), c.equal);
+    }
+}
+
+TEST_F(FormatTest, TheDateTimeSeparatorHandsOutAnEmptyTextAsNull) {
+    const auto format = Create<coclass::DateTimeFieldFormat>();
+    EXPECT_EQ(format->get_DateTimeSeparator(nullptr), E_POINTER);
+    Require(format->put_DateTimeSeparator(CComBSTR(u"")));
+    CComBSTR text(u"old");
+    Require(format->get_DateTimeSeparator(text.Out()));
+    EXPECT_EQ(text.Get(), nullptr);
+
+    Require(format->put_DateTimeSeparator(CComBSTR(std::u16string_view(u" \0more", 6))));
+    Require(format->get_DateTimeSeparator(text.Out()));
+    EXPECT_EQ(text.View(), u" ");
+    EXPECT_EQ(SaveXml(format),
+              "<DateTimeSeparator>&#32;</DateTimeSeparator><DateTimeOrder>DateThenTime</DateTimeOrder>"
+              "<ConditionFormulas/>");
+}
+
 TEST_F(FormatTest, FormulasAreClonedOrSharedComparedAndSavedOnlyWhenThereAreAny) {
     for (const CLSID& clsid :
-         {coclass::Border::clsid, coclass::FontColor::clsid, coclass::ObjectFormat::clsid}) {
+         {coclass::Border::clsid, coclass::FontColor::clsid, coclass::ObjectFormat::clsid,
+          coclass::CommonFieldFormat::clsid, coclass::NumericFieldFormat::clsid,
+          coclass::DateFieldFormat::clsid, coclass::TimeFieldFormat::clsid,
+          coclass::DateTimeFieldFormat::clsid, coclass::BooleanFieldFormat::clsid}) {
         CComPtr<IDispatch> format;
         Require(format.CoCreateInstance(clsid));
         SCOPED_TRACE(GetText(format, u"ClassName"));
