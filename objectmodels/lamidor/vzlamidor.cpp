@@ -13,7 +13,7 @@ constexpr GUID kBookmarkTypeLibrary = "{F2F7E7D3-9089-4769-86F5-3055DC827F77}"_g
 
 // Registration walks the rows in this order.
 constinit ObjectMapEntry ObjectMap[] = {
-    UnavailableClassRow<CVZReportDefinition>(),
+    ClassRow<CVZReportDefinition>(),
     ClassRow<CQORSection>(),
     ClassRow<CQORSections>(),
     ClassRow<CQORArea>(),
