@@ -16,7 +16,7 @@
 
 // Where a property stands in a document.
 struct PropertyElement {
-    IXMLDOMElement* parent;
+    _xml_util::XmlElement parent;
     const OLECHAR* name;
     IUnknown* context;
 };

@@ -8,14 +8,14 @@
 
 namespace _xml_util {
 
-void WriteObject(IXMLDOMElement* element, ISPersistXml* object, IUnknown* context);
+void WriteObject(const XmlElement& element, ISPersistXml* object, IUnknown* context);
 // No object gives an empty element, or none at all when the context skips empty values.
-void WriteChildObject(IXMLDOMElement* parent, const OLECHAR* name, ISPersistXml* object, IUnknown* context);
+void WriteChildObject(const XmlElement& parent, const OLECHAR* name, ISPersistXml* object, IUnknown* context);
 
 // Without a factory, the context's is used.
 CComPtr<ISPersistXml> ReadObject(IXMLDOMElement* element, IPersistXmlObjectFactory* factory,
                                  IUnknown* context);
-CComPtr<ISPersistXml> ReadChildObject(IXMLDOMElement* parent, const OLECHAR* name,
+CComPtr<ISPersistXml> ReadChildObject(const XmlElement& parent, const OLECHAR* name,
                                       IPersistXmlObjectFactory* factory, IUnknown* context);
 
 // The factory has the first say; then the registry is asked for "<type name>.2", whatever the version.
@@ -25,10 +25,10 @@ CComPtr<ISPersistXml> CreateObjectFromProgID(const OLECHAR* typeName, const OLEC
 // An object that is held through interface I. One of another kind reads as no object.
 template <class I>
 struct CAtlComPointerSerializer {
-    static void Save(IXMLDOMElement* element, I* object, IUnknown* context) {
+    static void Save(const XmlElement& element, I* object, IUnknown* context) {
         WriteObject(element, QueryAs<ISPersistXml>(object), context);
     }
-    static CComPtr<I> Load(IXMLDOMElement* element, IUnknown* context) {
+    static CComPtr<I> Load(const XmlElement& element, IUnknown* context) {
         return QueryAs<I>(ReadObject(element, nullptr, context));
     }
 };
