@@ -1,5 +1,11 @@
 #include "objectmodels/lib/xmlutil.h"
 
+#include <charconv>
+#include <iterator>
+#include <optional>
+#include <span>
+
+#include "objectmodels/lib/enumxmltag.h"
 #include "platform/os/code_page.h"
 #include "platform/os/unicode.h"
 #include "shared/lib/scrambler.h"
@@ -58,6 +64,85 @@ std::string Transform(decltype(ScrambleText)* transform, const std::string& inpu
         if (transform(input.data(), input.size(), output.data(), capacity)) return output.substr(0, capacity);
         if (capacity <= output.size()) RaiseIfFailed(E_FAIL);
     }
+}
+
+// The leading text of an element as it was found: as stored where the DOM is reached directly, else as the
+// text node's string.
+class LeadingText {
+public:
+    explicit LeadingText(const XmlElement& element) : m_direct(element.Direct()) {
+        if (!element) return;
+        if (m_direct) {
+            m_isPresent = m_direct->GetLeadingText(element.Node(), &m_stored);
+        } else {
+            m_text = GetElementText(element);
+            m_isPresent = m_text.vt == VT_BSTR;
+        }
+    }
+
+    bool IsPresent() const { return m_isPresent; }
+
+    // The text, when it is ASCII and fits into the buffer; the empty text when there is none.
+    std::optional<std::string_view> Ascii(std::span<char> buffer) const {
+        if (!m_isPresent) return std::string_view();
+        const auto isAscii = [](auto c) { return (c & ~0x7F) == 0; };
+        if (m_direct) {
+            if (!std::ranges::all_of(m_stored, isAscii)) return std::nullopt;
+            return m_stored;
+        }
+        const std::u16string_view text = BstrView(m_text.bstrVal);
+        if (text.size() > buffer.size() || !std::ranges::all_of(text, isAscii)) return std::nullopt;
+        for (size_t i = 0; i < text.size(); ++i) buffer[i] = char(text[i]);
+        return std::string_view(buffer.data(), text.size());
+    }
+
+    // As GetElementText gives it.
+    CComVariant AsVariant() const {
+        if (!m_direct || !m_isPresent) return m_text;
+        CComVariant value;
+        value.vt = VT_BSTR;
+        RaiseIfFailed(m_direct->StoredToBstr(m_stored, &value.bstrVal));
+        return value;
+    }
+
+private:
+    IXmlDirect* m_direct;
+    bool m_isPresent = false;
+    std::string_view m_stored;
+    CComVariant m_text;
+};
+
+// Reads a decimal number itself where the conversion would read it the same way, and leaves the rest to it.
+template <class Integer>
+Integer ReadInteger(const LeadingText& text, VARTYPE type) {
+    if (!text.IsPresent()) return 0;
+    char buffer[16];
+    if (const auto ascii = text.Ascii(buffer)) {
+        Integer value = 0;
+        const char* end = ascii->data() + ascii->size();
+        if (const auto read = std::from_chars(ascii->data(), end, value);
+            read.ec == std::errc() && read.ptr == end)
+            return value;
+    }
+    const CComVariant value = ConvertValue(text.AsVariant(), type);
+    return sizeof(Integer) == sizeof(int32_t) ? Integer(value.lVal) : Integer(value.iVal);
+}
+
+// A text of ASCII characters only.
+void SetElementAscii(const XmlElement& element, std::string_view text) {
+    if (IXmlDirect* direct = element.Direct())
+        return RaiseIfFailed(direct->AppendStoredText(element.Node(), text));
+    char16_t wide[16] = {};
+    std::ranges::copy(text.substr(0, std::size(wide) - 1), wide);
+    SetElementString(element, wide);
+}
+
+// As the conversion writes it.
+template <class Integer>
+void WriteInteger(const XmlElement& parent, const OLECHAR* name, Integer value) {
+    char digits[12];
+    const char* end = std::to_chars(digits, std::end(digits), value).ptr;
+    WriteChild(parent, name, [&](const XmlElement& child) { SetElementAscii(child, {digits, end}); });
 }
 
 }  // namespace
@@ -229,11 +314,11 @@ void WriteChildValue(const XmlElement& parent, const OLECHAR* name, const VARIAN
 }
 
 void WriteChildLong(const XmlElement& parent, const OLECHAR* name, int32_t value) {
-    WriteChildValue(parent, name, CComVariant(value));
+    WriteInteger(parent, name, value);
 }
 
 void WriteChildShort(const XmlElement& parent, const OLECHAR* name, int16_t value) {
-    WriteChildValue(parent, name, CComVariant(value));
+    WriteInteger(parent, name, value);
 }
 
 void WriteChildDouble(const XmlElement& parent, const OLECHAR* name, double value) {
@@ -271,11 +356,11 @@ CComVariant ReadChildValue(const XmlElement& parent, const OLECHAR* name) {
 }
 
 int32_t ReadChildLong(const XmlElement& parent, const OLECHAR* name) {
-    return ConvertValue(ReadChildValue(parent, name), VT_I4).lVal;
+    return ReadInteger<int32_t>(LeadingText(FindChild(parent, name)), VT_I4);
 }
 
 int16_t ReadChildShort(const XmlElement& parent, const OLECHAR* name) {
-    return ConvertValue(ReadChildValue(parent, name), VT_I2).iVal;
+    return ReadInteger<int16_t>(LeadingText(FindChild(parent, name)), VT_I2);
 }
 
 double ReadChildDouble(const XmlElement& parent, const OLECHAR* name) {
@@ -283,7 +368,19 @@ double ReadChildDouble(const XmlElement& parent, const OLECHAR* name) {
 }
 
 bool ReadChildBool(const XmlElement& parent, const OLECHAR* name) {
-    return EqualsIgnoreCase(ReadChildBSTR(parent, name).View(), u"true");
+    // Only an ASCII text of four letters can be "true" in any case.
+    char buffer[4];
+    const auto text = LeadingText(FindChild(parent, name)).Ascii(buffer);
+    return text && std::ranges::equal(*text, std::string_view("true"), {},
+                                      [](char c) { return char(FoldCase(char16_t(c))); });
+}
+
+int32_t ReadChildEnum(const XmlElement& parent, const OLECHAR* name, const CEnumXmlTag& map,
+                      int32_t current) {
+    const LeadingText text(FindChild(parent, name));
+    char buffer[64];
+    if (const auto ascii = text.Ascii(buffer)) return EnumValueFromText(map, *ascii, current);
+    return EnumValueFromText(map, ToText(text.AsVariant()), current);
 }
 
 CComBSTR ReadChildBSTR(const XmlElement& parent, const OLECHAR* name) {

@@ -15,6 +15,8 @@
 
 namespace _xml_util {
 
+class CEnumXmlTag;
+
 inline constexpr OLECHAR VersionAttr[] = u"version";
 inline constexpr OLECHAR CurrentPersistVersion[] = u"2";
 inline constexpr OLECHAR VariantTypeAttr[] = u"VariantType";
@@ -107,9 +109,12 @@ void WriteChildBool(const XmlElement& parent, const OLECHAR* name, bool value);
 void WriteChildDouble(const XmlElement& parent, const OLECHAR* name, double value);
 
 CComVariant ReadChildValue(const XmlElement& parent, const OLECHAR* name);
+// The numbers are read and written as VARIANT conversion in English (United Kingdom) reads and writes them.
 int32_t ReadChildLong(const XmlElement& parent, const OLECHAR* name);
 int16_t ReadChildShort(const XmlElement& parent, const OLECHAR* name);
 bool ReadChildBool(const XmlElement& parent, const OLECHAR* name);
+// The value of the element's text in the tag map, as EnumValueFromText gives it.
+int32_t ReadChildEnum(const XmlElement& parent, const OLECHAR* name, const CEnumXmlTag& map, int32_t current);
 double ReadChildDouble(const XmlElement& parent, const OLECHAR* name);
 
 // Texts. An empty one is left out when the context skips empty values; what is read is never null.

@@ -2,7 +2,9 @@
 // the same XML and read the same objects, statuses included.
 
 #include "objectmodels/lamidor/vzlamidor.idl.h"
+#include "objectmodels/lib/enumtagmaps.h"
 #include "objectmodels/lib/xmlvariant.h"
+#include "platform/os/unicode.h"
 #include "tests/objectmodels/lib/raised.h"
 #include "tests/support/model.h"
 #include "tests/support/standard_dom.h"
@@ -169,6 +171,53 @@ TEST_F(DomPathsTest, ValueFunctionsAgree) {
         EXPECT_EQ(GetAttribute(FindChildElement(root, u"X"), u"a").View(), u"1");
         EXPECT_EQ(GetAttribute(FindChildElement(root, u"X"), u"b").Get(), nullptr);
         EXPECT_EQ(FindChildElement(root, u"Half"), nullptr);
+    }
+}
+
+// Numbers, truth values and tags are read and written without the VARIANT conversion where they can be, and
+// must come out as it gives them, statuses included.
+TEST_F(DomPathsTest, ValuesAreReadAndWrittenAsTheConversionDoes) {
+    for (const int32_t value : {INT32_MIN, -32769, -32768, -10, -1, 0, 7, 10, 32767, 65536, INT32_MAX}) {
+        for (const bool through : {false, true}) {
+            const auto root = ElementWith();
+            WriteChildLong(Through(through, root), u"L", value);
+            if (value == int16_t(value)) WriteChildShort(Through(through, root), u"S", int16_t(value));
+            const std::string text = AsText(ConvertValue(CComVariant(value), VT_BSTR));
+            EXPECT_EQ(ContentOf(root),
+                      "<L>" + text + "</L>" + (value == int16_t(value) ? "<S>" + text + "</S>" : ""));
+        }
+    }
+    const auto readAs = [](VARTYPE type, const std::string& text, CComVariant& value) {
+        return Raised([&] { value = ConvertValue(CComVariant(ToUtf16(text).c_str()), type); });
+    };
+    for (const std::string text :
+         {"007", "-0", "+5", " 5", "5 ", "5.5", "1,000", "1e3", "0x10", "--1", "-", "\u0663", "2147483647",
+          "2147483648", "-2147483649", "32768", "-32769", "99999999999999999999"}) {
+        SCOPED_TRACE(text);
+        CComVariant asLong, asShort;
+        const HRESULT longStatus = readAs(VT_I4, text, asLong), shortStatus = readAs(VT_I2, text, asShort);
+        for (const bool through : {false, true}) {
+            const auto root = Through(through, ElementWith("<V>" + text + "</V>"));
+            int32_t number = 0;
+            int16_t shortNumber = 0;
+            EXPECT_EQ(Raised([&] { number = ReadChildLong(root, u"V"); }), longStatus);
+            EXPECT_EQ(Raised([&] { shortNumber = ReadChildShort(root, u"V"); }), shortStatus);
+            EXPECT_EQ(number, asLong.lVal);
+            EXPECT_EQ(shortNumber, asShort.iVal);
+        }
+    }
+    for (const std::string text : {"Dashed", "dashed", " Dashed", "Dashed ", "D\u00e4shed", "TRUE", "true ",
+                                   "tRuE", "truer", "tr\u00fce", "",
+                                   "a text longer than sixty-four characters, "
+                                   "which is read as a string"}) {
+        SCOPED_TRACE(text);
+        for (const bool through : {false, true}) {
+            const auto root = Through(through, ElementWith("<V>" + text + "</V>"));
+            const CComBSTR string = ReadChildBSTR(root, u"V");
+            EXPECT_EQ(ReadChildEnum(root, u"V", CLineStyleEnumTagMap, 77),
+                      EnumValueFromText(CLineStyleEnumTagMap, string, 77));
+            EXPECT_EQ(ReadChildBool(root, u"V"), EqualsIgnoreCase(string.View(), u"true"));
+        }
     }
 }
 
