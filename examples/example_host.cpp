@@ -1,5 +1,5 @@
-// A host of the library: registers it, builds some formats and report objects by name as a script would, saves
-// them to a file, reads the file back, and lets the library unload.
+// A host of the library: registers it, builds some formats and report objects by name as a script would,
+// saves them to a file, reads the file back, and lets the library unload.
 //
 // usage: example_host LIBRARY FOLDER     The registry and the document are written to FOLDER.
 
@@ -108,8 +108,18 @@ CComPtr<IDispatch> BuildReportObjects() {
     Put(map, u"Height", 2880);
     Put(Get(map, u"Border").pdispVal, u"BottomLineStyle", int32_t(qzLineStyleSingle));
 
+    const auto amount = Create(u"TarvelReports.FieldObject");
+    Put(amount, u"Name", u"Amount");
+    Put(amount, u"DataSource", u"{Orders.Amount}");
+    Put(amount, u"FieldValueType", int32_t(qzFieldValueTypeCurrency));
+    const CComVariant fieldFormat = Get(amount, u"FieldFormat");
+    const CComVariant number = Get(fieldFormat.pdispVal, u"NumericFormat");
+    Put(number.pdispVal, u"NDecimalPlaces", 0);
+    Put(number.pdispVal, u"CurrencySymbol", u"€");
+
     const auto objects = Create(u"TarvelReports.ReportObjects");
-    Check(CallMethod(objects, u"Add", {map.Get()}), "adding a report object");
+    for (const auto& object : {amount, map})
+        Check(CallMethod(objects, u"Add", {object.Get()}), "adding a report object");
     return objects;
 }
 

@@ -56,6 +56,14 @@ std::string AsText(const VARIANT& value) {
     return ToUtf8(BstrView(text.bstrVal));
 }
 
+std::string ThreadErrorDescription() {
+    CComPtr<IErrorInfo> info;
+    CComBSTR description;
+    if (GetErrorInfo(0, info.Out()) != S_OK) return "no error information";
+    Require(info->GetDescription(description.Out()));
+    return ToUtf8(description.View());
+}
+
 bool AreEqual(IUnknown* a, IUnknown* b) {
     const auto first = QueryAs<IQORObject>(a), second = QueryAs<IQORObject>(b);
     VARIANT_BOOL forwards = 1, backwards = 2;

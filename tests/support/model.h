@@ -44,6 +44,9 @@ void Put(IDispatch* object, const OLECHAR* name, CComVariant value, std::vector<
 void Add(IDispatch* collection, IDispatch* item);
 std::string AsText(const VARIANT& value);
 
+// The description of the error information that the last failure left on the thread, which this takes.
+std::string ThreadErrorDescription();
+
 // Asks both objects, which must agree.
 bool AreEqual(IUnknown* a, IUnknown* b);
 

@@ -5,8 +5,13 @@
 
 namespace {
 
-// The classes whose kind goes through the codec.
-const CLSID kKindedClasses[] = {coclass::Area::clsid, coclass::MultiColumnArea::clsid};
+// The classes whose kind goes through the codec, and the element of a new object that the kind follows.
+const struct {
+    CLSID clsid;
+    std::string before;
+} kKindedClasses[] = {{coclass::Area::clsid, "<Name/>"},
+                      {coclass::MultiColumnArea::clsid, "<Name/>"},
+                      {coclass::Section::clsid, "<SectionCode>0</SectionCode>"}};
 
 CComPtr<IDispatch> New(const CLSID& clsid) {
     CComPtr<IDispatch> object;
@@ -42,10 +47,10 @@ TEST_F(AreaKindTest, EachKindOfBandIsWrittenAsItsPairInTheSchemaNamespaceAndRead
         {-1, ""},
         {INT32_MIN, ""},
     };
-    for (const CLSID& clsid : kKindedClasses) {
+    for (const auto& [clsid, before] : kKindedClasses) {
         const auto blank = New(clsid);
         const std::string plain = SaveXml(blank);
-        const size_t beforeName = plain.find("<Name/>") + 7;
+        const size_t position = plain.find(before) + before.size();
         for (const auto& [kind, xml] : cases) {
             SCOPED_TRACE(GetText(blank, u"ClassName") + " " + std::to_string(kind));
             const auto object = New(clsid);
@@ -54,7 +59,7 @@ TEST_F(AreaKindTest, EachKindOfBandIsWrittenAsItsPairInTheSchemaNamespaceAndRead
 
             const auto root = ElementWith();
             Require(QueryAs<ISPersistXml>(object)->Save(root, 1, nullptr));
-            EXPECT_EQ(ContentOf(root), std::string(plain).insert(beforeName, xml));
+            EXPECT_EQ(ContentOf(root), std::string(plain).insert(position, xml));
             EXPECT_EQ(Attribute(root, u"xmlns:qzs"), xml.empty() ? "(none)" : "urn:tarvel-reports:schemas");
             EXPECT_EQ(GetText(Reloaded(object), u"Kind"), xml.empty() ? "0" : std::to_string(kind));
         }
@@ -73,10 +78,10 @@ TEST_F(AreaKindTest, BothTextsMustMatchAPairInAnyLetterCase) {
         {"<AreaPairType> qzs:Page</AreaPairType><AreaType>qzs:Header</AreaType>", 0},
         {"<AreaPairType/><AreaType/>", 0},
     };
-    for (const CLSID& clsid : kKindedClasses) {
+    for (const auto& kinded : kKindedClasses) {
         for (const auto& [xml, kind] : cases) {
             SCOPED_TRACE(xml);
-            const auto object = New(clsid);
+            const auto object = New(kinded.clsid);
             Put(object, u"Kind", 3);
             Require(LoadXml(object, xml));
             EXPECT_EQ(GetText(object, u"Kind"), std::to_string(kind));

@@ -1,7 +1,6 @@
 // Charts: the text options, the style, the definition and the chart object.
 
 #include "objectmodels/lamidor/vzlamidor.idl.h"
-#include "platform/automation/error_info.h"
 #include "tests/support/model.h"
 
 using testing::EndsWith;
@@ -13,14 +12,6 @@ namespace {
 std::string LookOf(IUnknown* fontColor) {
     const auto font = GetObject(QueryAs<IDispatch>(fontColor), u"Font");
     return GetText(font, u"Bold") + " " + GetText(font, u"Italic") + " " + GetText(font, u"Size");
-}
-
-std::string ErrorDescription() {
-    CComPtr<IErrorInfo> info;
-    CComBSTR description;
-    if (GetErrorInfo(0, info.Out()) != S_OK) return "no error information";
-    Require(info->GetDescription(description.Out()));
-    return ToUtf8(description.View());
 }
 
 template <class V>
@@ -211,7 +202,7 @@ TEST_F(ChartStyleTest, EachFontIsCreatedByItsGetterWithTheLookOfItsText) {
         CComPtr<IQORFontColor> none;
         EXPECT_EQ((other.Get()->*get)(none.Out()), REGDB_E_CLASSNOTREG);
         EXPECT_EQ(none, nullptr);
-        EXPECT_THAT(ErrorDescription(), EndsWith(" - FontColor"));
+        EXPECT_THAT(ThreadErrorDescription(), EndsWith(" - FontColor"));
     }
 }
 
@@ -357,7 +348,7 @@ TEST_F(ChartDefinitionTest, TheFieldsAreCreatedByTheirGettersAndByComparingAndAr
     CComPtr<IQORFields> fields;
     for (const auto& definition : {copied, copy}) {
         EXPECT_EQ(definition->get_DataFields(fields.Out()), REGDB_E_CLASSNOTREG);
-        EXPECT_THAT(ErrorDescription(), EndsWith(" - Fields"));
+        EXPECT_THAT(ThreadErrorDescription(), EndsWith(" - Fields"));
     }
 
     const auto held = GetObject(asked, u"DataFields");

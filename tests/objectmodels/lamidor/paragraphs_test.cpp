@@ -1,20 +1,11 @@
 // Paragraphs, their elements and tab stops.
 
 #include "objectmodels/lamidor/vzlamidor.idl.h"
-#include "platform/automation/error_info.h"
 #include "tests/support/model.h"
 
 using testing::EndsWith;
 
 namespace {
-
-std::string ThreadErrorDescription() {
-    CComPtr<IErrorInfo> info;
-    CComBSTR description;
-    if (GetErrorInfo(0, info.Out()) != S_OK) return "(none)";
-    Require(info->GetDescription(description.Out()));
-    return ToUtf8(description.View());
-}
 
 CComPtr<IDispatch> FontOf(IDispatch* owner) { return GetObject(GetObject(owner, u"FontColor"), u"Font"); }
 
