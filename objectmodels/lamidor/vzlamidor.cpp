@@ -50,9 +50,9 @@ constinit ObjectMapEntry ObjectMap[] = {
     ClassRow<CVZSubreportLinks>(),
     ClassRow<CVZSubreportLink>(),
     ClassRow<CVZChartTextOptions>(),
-    UnavailableClassRow<CVZExcelViewDocument>(),
+    ClassRow<CVZExcelViewDocument>(),
     ClassRow<CVZExcelViewInfos>(),
-    UnavailableClassRow<CVZExcelViewInfo>(),
+    ClassRow<CVZExcelViewInfo>(),
     ClassRow<CPictureFormat>(),
     ClassRow<CPictureObject>(),
     ClassRow<CQORIndentAndSpacingFormat>(),
@@ -85,7 +85,7 @@ constinit ObjectMapEntry ObjectMap[] = {
     ClassRow<ReportPartIDs>({.typeLibrary = kReportPartIDTypeLibrary}),
     ClassRow<CReportPartBookmark>({.typeLibrary = kBookmarkTypeLibrary}),
     ClassRow<CTextObjectFormat>(),
-    UnavailableClassRow<RepositoryLogonInfo>(),
+    ClassRow<RepositoryLogonInfo>(),
 };
 
 CResComModule _Module(ObjectMap, LIBID_TarvelReportsPelmarkLib);
