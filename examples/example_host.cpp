@@ -123,9 +123,60 @@ CComPtr<IDispatch> BuildReportObjects() {
     return objects;
 }
 
-// A chart, a cross-tab and a subreport in a group header section. What only the chart style's internal
-// interface offers, the template among it, is set through that interface, as no script could.
-CComPtr<IDispatch> BuildChartsSection() {
+// A layout: a band of each kind, each with a section holding report objects, searched by name as a host does.
+CComPtr<IDispatch> BuildReportDefinition() {
+    const auto definition = Create(u"TarvelReports.ReportDefinition");
+    Put(definition, u"ReportStyle", int32_t(qzReportStyleTable | qzReportStyleWithChart));
+    const CComVariant areas = Get(definition, u"Areas");
+    const struct {
+        QzAreaSectionKindEnum kind;
+        const OLECHAR* section;
+        const OLECHAR* object;
+    } bands[] = {
+        {qzAreaSectionKindReportHeader, u"Title", u"ReportTitle"},
+        {qzAreaSectionKindPageHeader, u"Headings", u"AmountHeading"},
+        {qzAreaSectionKindGroupHeader, u"Region", u"RegionName"},
+        {qzAreaSectionKindDetail, u"Order", u"Amount"},
+        {qzAreaSectionKindGroupFooter, u"RegionTotal", u"RegionAmount"},
+        {qzAreaSectionKindReportFooter, u"GrandTotal", u"TotalAmount"},
+    };
+    for (const auto& [kind, sectionName, objectName] : bands) {
+        const auto area = Create(u"TarvelReports.Area");
+        Put(area, u"Kind", int32_t(kind));
+        if (kind == qzAreaSectionKindGroupHeader) {
+            const auto format = Create(u"TarvelReports.GroupAreaFormat");
+            Put(format, u"EnableKeepGroupTogether", true);
+            Put(area, u"Format", format.Get());
+        }
+        const auto section = Create(u"TarvelReports.Section");
+        Put(section, u"Kind", int32_t(kind));
+        Put(section, u"Name", sectionName);
+        Put(section, u"Height", 300);
+        const auto object = Create(kind == qzAreaSectionKindDetail ? u"TarvelReports.FieldObject"
+                                                                   : u"TarvelReports.ReportObject");
+        Put(object, u"Name", objectName);
+        Put(object, u"SectionName", sectionName);
+        Put(object, u"Width", 1440);
+        Check(CallMethod(Get(section, u"ReportObjects").pdispVal, u"Add", {object.Get()}),
+              "adding an object");
+        Check(CallMethod(Get(area, u"Sections").pdispVal, u"Add", {section.Get()}), "adding a section");
+        Check(CallMethod(areas.pdispVal, u"Add", {area.Get()}), "adding an area");
+    }
+
+    CComVariant section, object;
+    Check(CallMethod(definition, u"FindSectionByName", {u"regiontotal"}, section.Out()), "finding a section");
+    Check(CallMethod(definition, u"FindObjectByName", {u"AMOUNT"}, object.Out()), "finding an object");
+    std::printf("Found the section %s and the object %s in the %s\n",
+                ToUtf8(Get(section.pdispVal, u"Name").bstrVal).c_str(),
+                ToUtf8(Get(object.pdispVal, u"Name").bstrVal).c_str(),
+                ToUtf8(Get(object.pdispVal, u"SectionName").bstrVal).c_str());
+    return definition;
+}
+
+// A chart, a cross-tab and a subreport, placed in the group header section of a layout. What only the chart
+// style's internal interface offers, the template among it, is set through that interface, as no script
+// could.
+void AddChartsTo(IDispatch* layout) {
     const auto chart = Create(u"TarvelReports.ChartObject");
     Put(chart, u"Name", u"SalesChart");
     Put(chart, u"ChartReportArea", int32_t(qzAreaSectionKindGroupHeader));
@@ -174,12 +225,11 @@ CComPtr<IDispatch> BuildChartsSection() {
         Check(CallMethod(links.pdispVal, u"Add", {link.Get()}), "adding a link");
     }
 
-    const auto section = Create(u"TarvelReports.Section");
-    Put(section, u"Name", u"GroupHeaderSection1");
-    const CComVariant objects = Get(section, u"ReportObjects");
+    CComVariant section;
+    Check(CallMethod(layout, u"FindSectionByName", {u"Region"}, section.Out()), "finding a section");
+    const CComVariant objects = Get(section.pdispVal, u"ReportObjects");
     for (const auto& object : {chart, crossTab, subreport})
         Check(CallMethod(objects.pdispVal, u"Add", {object.Get()}), "adding a report object");
-    return section;
 }
 
 void Save(const Objects& objects, const std::filesystem::path& file) {
@@ -201,7 +251,9 @@ Objects Load(const std::filesystem::path& file) {
 bool SaveAndReload(const std::filesystem::path& file) {
     Objects built = BuildFormats();
     built.emplace_back(BuildReportObjects().Get());
-    built.emplace_back(BuildChartsSection().Get());
+    const auto definition = BuildReportDefinition();
+    AddChartsTo(definition);
+    built.emplace_back(definition.Get());
     Save(built, file);
     std::printf("Saved %zu objects to %s\n", built.size(), file.c_str());
 

@@ -13,7 +13,7 @@ constexpr GUID kBookmarkTypeLibrary = "{F2F7E7D3-9089-4769-86F5-3055DC827F77}"_g
 
 // Registration walks the rows in this order.
 constinit ObjectMapEntry ObjectMap[] = {
-    UnavailableClassRow<CVZReportDefinition>(),
+    ClassRow<CVZReportDefinition>(),
     ClassRow<CQORSection>(),
     ClassRow<CQORSections>(),
     ClassRow<CQORArea>(),
@@ -50,9 +50,9 @@ constinit ObjectMapEntry ObjectMap[] = {
     ClassRow<CVZSubreportLinks>(),
     ClassRow<CVZSubreportLink>(),
     ClassRow<CVZChartTextOptions>(),
-    UnavailableClassRow<CVZExcelViewDocument>(),
+    ClassRow<CVZExcelViewDocument>(),
     ClassRow<CVZExcelViewInfos>(),
-    UnavailableClassRow<CVZExcelViewInfo>(),
+    ClassRow<CVZExcelViewInfo>(),
     ClassRow<CPictureFormat>(),
     ClassRow<CPictureObject>(),
     ClassRow<CQORIndentAndSpacingFormat>(),
@@ -85,7 +85,7 @@ constinit ObjectMapEntry ObjectMap[] = {
     ClassRow<ReportPartIDs>({.typeLibrary = kReportPartIDTypeLibrary}),
     ClassRow<CReportPartBookmark>({.typeLibrary = kBookmarkTypeLibrary}),
     ClassRow<CTextObjectFormat>(),
-    UnavailableClassRow<RepositoryLogonInfo>(),
+    ClassRow<RepositoryLogonInfo>(),
 };
 
 CResComModule _Module(ObjectMap, LIBID_TarvelReportsPelmarkLib);

@@ -77,6 +77,16 @@ struct DirectCopyRow : Row<Property> {
     }
 };
 
+// Where the rows of one template layer end and those of the next begin: each layer writes the version
+// attribute again before its own elements. Nothing else happens here.
+struct VersionRow {
+    HRESULT Copy(auto&, auto&, VARIANT_BOOL) const { return S_OK; }
+    HRESULT Compare(auto&, auto&, bool&) const { return S_OK; }
+    void Serialize(auto&, IXMLDOMElement* parent, bool load, IUnknown* context) const {
+        if (!load) _xml_util::WriteVersion(parent, context);
+    }
+};
+
 // Walks its rows in order, up to the first failure or difference. A table can be a row of another, which is
 // how a class includes the properties of the template it is built on.
 template <class... Rows>
