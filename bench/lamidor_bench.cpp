@@ -37,7 +37,12 @@ auto Create() {
     return object;
 }
 
-void AddFormulas(IQORConditionFormulas* formulas, int32_t i) {
+// Two formulas, when `wanted`.
+template <class Format, class Formulas>
+void AddFormulas(bool wanted, Format* format, HRESULT (Format::*getFormulas)(Formulas**), int32_t i) {
+    if (!wanted) return;
+    CComPtr<Formulas> formulas;
+    Check((format->*getFormulas)(formulas.Out()));
     for (const int32_t key : {0, 3}) {
         const auto formula = Create<coclass::ConditionFormula>();
         Check(formula->put_Text(CComBSTR(u"{Orders.Amount} > " + std::u16string(1, u'0' + key + i % 7))));
@@ -45,8 +50,10 @@ void AddFormulas(IQORConditionFormulas* formulas, int32_t i) {
     }
 }
 
-CComPtr<IUnknown> MakeFormat(int32_t i) {
-    const bool withFormulas = (i / 5) % 6 != 0;
+// `created` counts the objects, sub-objects included.
+CComPtr<IUnknown> MakeFormat(int32_t i, int64_t& created) {
+    const bool withFormulas = (i / 5) % 6 != 0 && i % 5 < 3;
+    created += (i % 5 == 0 ? 2 : 1) + (withFormulas ? 3 : 0);
     switch (i % 5) {
         case 0: {
             const auto fontColor = Create<coclass::FontColor>();
@@ -55,11 +62,7 @@ CComPtr<IUnknown> MakeFormat(int32_t i) {
             Check(font->put_Size(CY{60'000 + i}));
             Check(font->put_Bold(i % 2 ? VARIANT_TRUE : VARIANT_FALSE));
             Check(fontColor->put_Color(0x102030 + i));
-            if (withFormulas) {
-                CComPtr<IQORFontColorConditionFormulas> formulas;
-                Check(fontColor->get_ConditionFormulas(formulas.Out()));
-                AddFormulas(formulas, i);
-            }
+            AddFormulas(withFormulas, fontColor.Get(), &IQORFontColor::get_ConditionFormulas, i);
             return fontColor.Get();
         }
         case 1: {
@@ -67,11 +70,7 @@ CComPtr<IUnknown> MakeFormat(int32_t i) {
             Check(border->put_BorderColor(i));
             Check(border->put_LeftLineStyle(qzLineStyleSingle));
             Check(border->put_BottomLineStyle(qzLineStyleDashed));
-            if (withFormulas) {
-                CComPtr<IQORBorderConditionFormulas> formulas;
-                Check(border->get_ConditionFormulas(formulas.Out()));
-                AddFormulas(formulas, i);
-            }
+            AddFormulas(withFormulas, border.Get(), &IQORBorder::get_ConditionFormulas, i);
             return border.Get();
         }
         case 2: {
@@ -79,11 +78,7 @@ CComPtr<IUnknown> MakeFormat(int32_t i) {
             Check(format->put_ToolTipText(CComBSTR(u"Amount of order " + std::u16string(1, u'A' + i % 26))));
             Check(format->put_HorizontalAlignment(qzAlignmentRight));
             Check(format->put_EnableCanGrow(VARIANT_TRUE));
-            if (withFormulas) {
-                CComPtr<IQORObjectFormatConditionFormulas> formulas;
-                Check(format->get_ConditionFormulas(formulas.Out()));
-                AddFormulas(formulas, i);
-            }
+            AddFormulas(withFormulas, format.Get(), &IQORObjectFormat::get_ConditionFormulas, i);
             return format.Get();
         }
         case 3: {
@@ -135,13 +130,14 @@ struct Sample {
     Objects clones;
     std::string text;
     pugi::xml_document tree;
+    int64_t created = 0;  // objects of the model, sub-objects included
 };
 
 const Sample& SampleOf(int64_t count) {
     static std::map<int64_t, Sample> samples;
     Sample& sample = samples[count];
     if (!sample.objects.empty()) return sample;
-    for (int32_t i = 0; i < count; ++i) sample.objects.push_back(MakeFormat(i));
+    for (int32_t i = 0; i < count; ++i) sample.objects.push_back(MakeFormat(i, sample.created));
     for (const auto& object : sample.objects) sample.asObjects.push_back(QueryAs<IQORObject>(object));
     sample.clones = DeepClones(sample.objects);
     sample.text = SaveToText(sample.objects);
@@ -169,11 +165,13 @@ struct StringWriter final : pugi::xml_writer {
 };
 
 void PlainParse(benchmark::State& state) {
-    const std::string& text = SampleOf(state.range()).text;
+    const Sample& sample = SampleOf(state.range());
     for (auto _ : state) {
         pugi::xml_document document;
-        benchmark::DoNotOptimize(document.load_buffer(text.data(), text.size()));
+        benchmark::DoNotOptimize(document.load_buffer(sample.text.data(), sample.text.size()));
     }
+    state.counters["XML bytes per top-level object"] = double(sample.text.size()) / double(state.range());
+    state.counters["objects per top-level object"] = double(sample.created) / double(state.range());
 }
 
 void Load(benchmark::State& state) {
@@ -251,14 +249,16 @@ BENCHMARK(LateGet);
 BENCHMARK(EarlyGet);
 
 // What the objects of a loaded document hold, once the host's document has gone, for each byte of its XML.
-double HeapPerXmlByte(int64_t count) {
-    const std::string& text = SampleOf(count).text;
-    malloc_trim(0);
-    const size_t before = mallinfo2().uordblks;
-    const Objects objects = LoadFromText(text);
-    const size_t after = mallinfo2().uordblks;
-    return double(after - before) / double(text.size());
+void Heap(benchmark::State& state) {
+    const std::string& text = SampleOf(state.range()).text;
+    for (auto _ : state) {
+        malloc_trim(0);
+        const size_t before = mallinfo2().uordblks;
+        const Objects objects = LoadFromText(text);
+        state.counters["per_xml_byte"] = double(mallinfo2().uordblks - before) / double(text.size());
+    }
 }
+BENCHMARK(Heap)->Apply(AtEverySize)->Iterations(1);
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -266,7 +266,15 @@ public:
 
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) m_times[run.benchmark_name()] = run.GetAdjustedCPUTime();
+        for (const Run& run : runs) {
+            m_times[run.benchmark_name()] = run.GetAdjustedCPUTime();
+            if (const auto heap = run.counters.find("per_xml_byte"); heap != run.counters.end())
+                m_heap[run.benchmark_name()] = heap->second;
+            for (const char* shape : {"XML bytes per top-level object", "objects per top-level object"}) {
+                if (const auto found = run.counters.find(shape); found != run.counters.end())
+                    m_shape[shape] = found->second;
+            }
+        }
     }
 
     void Finalize() override {
@@ -280,7 +288,10 @@ public:
         Row("deep clone / load", "DeepClone", "Load", "0.1");
 
         std::printf("%-40s", "heap of loaded objects / XML bytes");
-        for (const int64_t size : kSizes) std::printf("%10.2f", HeapPerXmlByte(size));
+        for (const int64_t size : kSizes) {
+            const auto heap = m_heap.find(Name("Heap", size) + "/iterations:1");
+            heap == m_heap.end() ? std::printf("%10s", "-") : std::printf("%10.2f", heap->second.value);
+        }
         std::printf("%10s\n", "0.8");
 
         std::printf("\ncost per object at %lld / at %lld (target 1.2):\n", static_cast<long long>(kSizes[2]),
@@ -293,9 +304,7 @@ public:
             std::printf("\n%-40s%10.1f%10s\n", "late-bound get / early-bound get",
                         m_times["LateGet"] / m_times["EarlyGet"], "4");
         }
-        const Sample& sample = SampleOf(kSizes[0]);
-        std::printf("%-40s%10.0f\n", "XML bytes per top-level object",
-                    double(sample.text.size()) / double(kSizes[0]));
+        for (const auto& [label, value] : m_shape) std::printf("%-40s%10.1f\n", label.c_str(), value);
     }
 
 private:
@@ -326,6 +335,8 @@ private:
     }
 
     std::map<std::string, double> m_times;
+    std::map<std::string, benchmark::Counter> m_heap;
+    std::map<std::string, double> m_shape;
 };
 
 }  // namespace

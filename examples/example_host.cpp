@@ -1,5 +1,5 @@
-// A host of the library: registers it, builds some formats by name as a script would, saves them to a file,
-// reads the file back, and lets the library unload.
+// A host of the library: registers it, builds some formats and report objects by name as a script would,
+// saves them to a file, reads the file back, and lets the library unload.
 //
 // usage: example_host LIBRARY FOLDER     The registry and the document are written to FOLDER.
 
@@ -58,6 +58,23 @@ void ShowLocking(const std::u16string& library) {
     std::printf("Released it; can the library unload? %s\n", canUnloadNow() == S_OK ? "yes" : "no");
 }
 
+// A field format's value formats are created when first asked for; the others stay unwritten.
+CComPtr<IDispatch> BuildFieldFormat() {
+    const auto fieldFormat = Create(u"TarvelReports.FieldFormat");
+    const CComVariant numeric = Get(fieldFormat, u"NumericFormat");
+    Put(numeric.pdispVal, u"NDecimalPlaces", 0);
+    Put(numeric.pdispVal, u"CurrencySymbolFormat", int32_t(qzCurrencySymbolTypeFixedSymbol));
+    Put(numeric.pdispVal, u"CurrencySymbol", u"€ ");
+    Put(numeric.pdispVal, u"NegativeFormat", int32_t(qzNegativeTypeBracketed));
+
+    const CComVariant date = Get(fieldFormat, u"DateFormat");
+    Put(date.pdispVal, u"DateOrder", int32_t(qzDateOrderDayMonthYear));
+    Put(date.pdispVal, u"MonthFormat", int32_t(qzMonthFormatLongMonth));
+    Put(date.pdispVal, u"DateFirstSeparator", u" ");
+    Put(date.pdispVal, u"DateSecondSeparator", u", ");
+    return fieldFormat;
+}
+
 Objects BuildFormats() {
     const auto heading = Create(u"TarvelReports.FontColor");
     Put(heading, u"Color", 0x800000);
@@ -79,7 +96,31 @@ Objects BuildFormats() {
     Put(format, u"HorizontalAlignment", int32_t(qzAlignmentRight));
     Put(format, u"ToolTipText", u"Total in €");
 
-    return {heading.Get(), border.Get(), format.Get()};
+    return {heading.Get(), border.Get(), format.Get(), BuildFieldFormat().Get()};
+}
+
+// Report objects of several classes in one list, as a section holds them.
+CComPtr<IDispatch> BuildReportObjects() {
+    const auto map = Create(u"TarvelReports.MapObject");
+    Put(map, u"Name", u"SalesByRegion");
+    Put(map, u"Top", 240);
+    Put(map, u"Width", 5760);
+    Put(map, u"Height", 2880);
+    Put(Get(map, u"Border").pdispVal, u"BottomLineStyle", int32_t(qzLineStyleSingle));
+
+    const auto amount = Create(u"TarvelReports.FieldObject");
+    Put(amount, u"Name", u"Amount");
+    Put(amount, u"DataSource", u"{Orders.Amount}");
+    Put(amount, u"FieldValueType", int32_t(qzFieldValueTypeCurrency));
+    const CComVariant fieldFormat = Get(amount, u"FieldFormat");
+    const CComVariant number = Get(fieldFormat.pdispVal, u"NumericFormat");
+    Put(number.pdispVal, u"NDecimalPlaces", 0);
+    Put(number.pdispVal, u"CurrencySymbol", u"€");
+
+    const auto objects = Create(u"TarvelReports.ReportObjects");
+    for (const auto& object : {amount, map})
+        Check(CallMethod(objects, u"Add", {object.Get()}), "adding a report object");
+    return objects;
 }
 
 void Save(const Objects& objects, const std::filesystem::path& file) {
@@ -99,7 +140,8 @@ Objects Load(const std::filesystem::path& file) {
 }
 
 bool SaveAndReload(const std::filesystem::path& file) {
-    const Objects built = BuildFormats();
+    Objects built = BuildFormats();
+    built.emplace_back(BuildReportObjects().Get());
     Save(built, file);
     std::printf("Saved %zu objects to %s\n", built.size(), file.c_str());
 

@@ -6,7 +6,7 @@
 
 class RepositoryLogonInfo : public ModelObject<RepositoryLogonInfo> {
 public:
-    VZ_PROPERTY(UserName, NullableString);
+    VZ_PROPERTY(UserName, NullWhenEmptyString);
     VZ_PROPERTY(Password, SecretString);
 
     static constexpr auto Properties() {

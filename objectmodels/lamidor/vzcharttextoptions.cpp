@@ -11,9 +11,9 @@ class CVZChartTextOptions : public ModelObject<CVZChartTextOptions> {
                                               .line = __LINE__};
 
 public:
-    VZ_PROPERTY(Title, NullableString);
-    VZ_PROPERTY(Subtitle, NullableString);
-    VZ_PROPERTY(Footnote, NullableString);
+    VZ_PROPERTY(Title, NullWhenEmptyString);
+    VZ_PROPERTY(Subtitle, NullWhenEmptyString);
+    VZ_PROPERTY(Footnote, NullWhenEmptyString);
     VZ_PROPERTY(TitleFont, ChartFont<ChartFontLook{.bold = true, .points = 14}, kCreateFont>);
     VZ_PROPERTY(SubtitleFont, ChartFont<ChartFontLook{.points = 10}, kCreateFont>);
     VZ_PROPERTY(FootnoteFont,

@@ -16,10 +16,10 @@ class IQORDocumentImpl : public IDispatchImpl<Itf> {
                                                      .line = __LINE__};
 
 public:
-    VZ_PROPERTY(Name, NullableString);
+    VZ_PROPERTY(Name, NullWhenEmptyString);
     VZ_PROPERTY(PropertyBag, LazyObject<coclass::PropertyBag, kCreatePropertyBag>);
     VZ_PROPERTY(Options, Long);
-    VZ_PROPERTY(RemoteID, NullableString);
+    VZ_PROPERTY(RemoteID, NullWhenEmptyString);
     VZ_PROPERTY(Timestamp, Variant);
 
     HRESULT reserved2() override { return ReservedStub(); }

@@ -20,7 +20,7 @@ bool HasFlag(IPersistXmlContext& context, PersistXmlContextFlags flag) {
 // Null when the context has none, or cannot tell.
 CComBSTR CurrentVersion(IPersistXmlContext& context) {
     CComBSTR version;
-    if (FAILED(context.GetCurrentVersion(version.Out())) || IsEmpty(version)) return {};
+    if (FAILED(RaiseIfOutOfMemory(context.GetCurrentVersion(version.Out()))) || IsEmpty(version)) return {};
     return version;
 }
 
@@ -65,6 +65,11 @@ void RaiseIfFailed(HRESULT status) {
     if (FAILED(status)) throw CComError(status);
 }
 
+HRESULT RaiseIfOutOfMemory(HRESULT status) {
+    if (status == E_OUTOFMEMORY) throw CComError(status);
+    return status;
+}
+
 CComVariant ConvertValue(const VARIANT& value, VARTYPE type, LCID locale) {
     CComVariant converted;
     RaiseIfFailed(VariantChangeTypeEx(&converted, &value, locale, 0, type));
@@ -107,18 +112,19 @@ void WriteVersion(IXMLDOMElement* element, IUnknown* context, const OLECHAR* ver
     const CComBSTR inForce = host && HasFlag(*host, pxcVersionOnChange) ? CurrentVersion(*host) : CComBSTR();
     if (EqualsIgnoreCase(inForce.View(), version)) return;
     RaiseIfFailed(element->setAttribute(VersionAttr, version));
-    if (host && !inForce) host->SetCurrentVersion(CComBSTR(version));
+    if (host && !inForce) RaiseIfOutOfMemory(host->SetCurrentVersion(CComBSTR(version)));
 }
 
 CComBSTR ReadVersion(IXMLDOMElement* element, IUnknown* context) {
     CComBSTR version;
-    if (FAILED(element->getAttribute(VersionAttr, version.Out())) || IsEmpty(version)) version = {};
+    if (FAILED(RaiseIfOutOfMemory(element->getAttribute(VersionAttr, version.Out()))) || IsEmpty(version))
+        version = {};
 
     const auto host = QueryContext(context);
     if (!host) return version;
     if (CComBSTR inForce = CurrentVersion(*host)) return version ? version : inForce;
     if (!version) version = CComBSTR(CurrentPersistVersion);
-    host->SetCurrentVersion(version);
+    RaiseIfOutOfMemory(host->SetCurrentVersion(version));
     return version;
 }
 

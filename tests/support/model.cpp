@@ -62,7 +62,7 @@ CComPtr<IDispatch> At(CComPtr<IDispatch> object, const std::vector<const OLECHAR
     return object;
 }
 
-std::string ErrorDescription() {
+std::string ThreadErrorDescription() {
     CComPtr<IErrorInfo> info;
     CComBSTR description;
     if (GetErrorInfo(0, info.Out()) != S_OK) return "no error information";

@@ -39,9 +39,6 @@ CComPtr<typename Coclass::Interface> Create() {
 // Follows properties; a digit is an item of a collection.
 CComPtr<IDispatch> At(CComPtr<IDispatch> object, const std::vector<const OLECHAR*>& path);
 
-// What the thread's error information says, which a test may quote.
-std::string ErrorDescription();
-
 // Properties, by name.
 CComVariant Get(IDispatch* object, const OLECHAR* name, std::vector<CComVariant> indexes = {});
 std::string GetText(IDispatch* object, const OLECHAR* name);
@@ -50,6 +47,8 @@ void Put(IDispatch* object, const OLECHAR* name, CComVariant value, std::vector<
 void Add(IDispatch* collection, IDispatch* item);
 std::string AsText(const VARIANT& value);
 
+// The description of the error information that the last failure left on the thread, which this takes.
+std::string ThreadErrorDescription();
 // A new object with the given properties.
 template <class Coclass>
 CComPtr<IDispatch> Make(std::initializer_list<std::pair<const OLECHAR*, CComVariant>> properties = {}) {

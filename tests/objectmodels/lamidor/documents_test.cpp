@@ -68,7 +68,7 @@ TEST_F(ExcelViewTest, AViewsCollectionThatCannotBeCreatedIsAFailureWithoutErrorI
     CComPtr<IQORExcelViewInfos> views;
     EXPECT_EQ(document->get_ExcelViewInfos(views.Out()), REGDB_E_CLASSNOTREG);
     EXPECT_EQ(views, nullptr);
-    EXPECT_EQ(ErrorDescription(), "no error information");
+    EXPECT_EQ(ThreadErrorDescription(), "no error information");
     VARIANT_BOOL equal = VARIANT_TRUE;
     EXPECT_EQ(document->Equals(Create<coclass::ExcelViewDocument>(), &equal), REGDB_E_CLASSNOTREG);
     EXPECT_FALSE(equal);
@@ -150,11 +150,11 @@ TEST_F(LogonTest, ThePasswordIsNeverInASavedDocumentNorInAnErrorText) {
         const auto root = ElementWith();
         EXPECT_TRUE(FAILED(QueryAs<ISPersistXml>(object)->Save(root, 1, context)));
         EXPECT_THAT(ContentOf(root), Not(HasSubstr(clear)));
-        EXPECT_THAT(ErrorDescription(), Not(HasSubstr(clear)));
+        EXPECT_THAT(ThreadErrorDescription(), Not(HasSubstr(clear)));
     }
 
     EXPECT_EQ(PutProperty(logon, u"Password", Create<coclass::Border>().Get()), DISP_E_TYPEMISMATCH);
-    EXPECT_THAT(ErrorDescription(), Not(HasSubstr(clear)));
+    EXPECT_THAT(ThreadErrorDescription(), Not(HasSubstr(clear)));
 }
 
 TEST_F(LogonTest, APasswordElementWithoutTextOrWithoutItsAttributeStillLoads) {

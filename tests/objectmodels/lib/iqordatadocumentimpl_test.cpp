@@ -181,7 +181,7 @@ TEST_F(RemapTest, AReferenceThatCannotBeFoundEndsTheCopyWithItsName) {
         const auto database = source.CopiedDatabase(), copy = Make<coclass::DataDefinition>();
         c.spoil(source, database);
         EXPECT_EQ(CopyInto(copy, source.definition, database), c.status);
-        EXPECT_THAT(ErrorDescription(), EndsWith(c.description));
+        EXPECT_THAT(ThreadErrorDescription(), EndsWith(c.description));
         EXPECT_EQ(GetText(At(copy, {c.collection}), u"Count"), c.count);
     }
 }
@@ -223,7 +223,7 @@ TEST_F(RemapTest, ASiblingsErrorInformationTravelsWithItsFailure) {
     Put(At(source.definition, {u"Sorts", u"2"}), u"Field", total.Get());
     const auto copy = Make<coclass::DataDefinition>();
     EXPECT_EQ(CopyInto(copy, source.definition, source.CopiedDatabase()), E_FAIL);
-    EXPECT_EQ(ErrorDescription(), "this field stays where it is");
+    EXPECT_EQ(ThreadErrorDescription(), "this field stays where it is");
 }
 
 }  // namespace
