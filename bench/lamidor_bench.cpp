@@ -1,20 +1,28 @@
-// What the library costs over the plain operation beneath it, as ratios measured in one run.
+// What the library costs over the plain XML operation beneath it, as ratios measured in one run.
+//
+// The document is a list of formats of every kind that the library has, half of them with condition formulas.
+// Loading is the host's parse and Load, against pugixml parsing the same text; saving is Save and the host's
+// writer, against pugixml building the same tree and serialising it. Each is run at three sizes, so that the
+// cost per object at the largest can be set against the cost at the smallest.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <cstdio>
 #include <map>
 #include <pugixml.hpp>
-#include <sstream>
 
 #include "objectmodels/lamidor/vzlamidor.idl.h"
 #include "platform/host/object_document.h"
 #include "platform/host/xml_context.h"
 #include "platform/host/xml_document.h"
+#include "shared/lib/iqorobject.h"
 
 namespace {
 
 using Objects = std::vector<CComPtr<IUnknown>>;
+
+constexpr int64_t kSizes[] = {1'000, 10'000, 100'000};
 
 void Check(HRESULT status) {
     if (SUCCEEDED(status)) return;
@@ -29,59 +37,177 @@ auto Create() {
     return object;
 }
 
-// `count` font colours and as many borders, no two alike.
-Objects MakeFormats(int64_t count) {
-    Objects objects;
-    for (int32_t i = 0; i < count; ++i) {
-        const auto fontColor = Create<coclass::FontColor>();
-        const auto border = Create<coclass::Border>();
-        CComPtr<IQORFont> font;
-        Check(fontColor->get_Font(font.Out()));
-        Check(font->put_Size(CY{60'000 + i}));
-        Check(border->put_BorderColor(i));
-        objects.insert(objects.end(), {fontColor.Get(), border.Get()});
+// Two formulas, when `wanted`.
+template <class Format, class Formulas>
+void AddFormulas(bool wanted, Format* format, HRESULT (Format::*getFormulas)(Formulas**), int32_t i) {
+    if (!wanted) return;
+    CComPtr<Formulas> formulas;
+    Check((format->*getFormulas)(formulas.Out()));
+    for (const int32_t key : {0, 3}) {
+        const auto formula = Create<coclass::ConditionFormula>();
+        Check(formula->put_Text(CComBSTR(u"{Orders.Amount} > " + std::u16string(1, u'0' + key + i % 7))));
+        Check(formulas->put_InternalItem(key, formula));
     }
-    return objects;
 }
 
-std::string SaveToText(const Objects& objects, int32_t flags = 0) {
+// `created` counts the objects, sub-objects included.
+CComPtr<IUnknown> MakeFormat(int32_t i, int64_t& created) {
+    const bool withFormulas = (i / 5) % 6 != 0 && i % 5 < 3;
+    created += (i % 5 == 0 ? 2 : 1) + (withFormulas ? 3 : 0);
+    switch (i % 5) {
+        case 0: {
+            const auto fontColor = Create<coclass::FontColor>();
+            CComPtr<IQORFont> font;
+            Check(fontColor->get_Font(font.Out()));
+            Check(font->put_Size(CY{60'000 + i}));
+            Check(font->put_Bold(i % 2 ? VARIANT_TRUE : VARIANT_FALSE));
+            Check(fontColor->put_Color(0x102030 + i));
+            AddFormulas(withFormulas, fontColor.Get(), &IQORFontColor::get_ConditionFormulas, i);
+            return fontColor.Get();
+        }
+        case 1: {
+            const auto border = Create<coclass::Border>();
+            Check(border->put_BorderColor(i));
+            Check(border->put_LeftLineStyle(qzLineStyleSingle));
+            Check(border->put_BottomLineStyle(qzLineStyleDashed));
+            AddFormulas(withFormulas, border.Get(), &IQORBorder::get_ConditionFormulas, i);
+            return border.Get();
+        }
+        case 2: {
+            const auto format = Create<coclass::ObjectFormat>();
+            Check(format->put_ToolTipText(CComBSTR(u"Amount of order " + std::u16string(1, u'A' + i % 26))));
+            Check(format->put_HorizontalAlignment(qzAlignmentRight));
+            Check(format->put_EnableCanGrow(VARIANT_TRUE));
+            AddFormulas(withFormulas, format.Get(), &IQORObjectFormat::get_ConditionFormulas, i);
+            return format.Get();
+        }
+        case 3: {
+            const auto picture = Create<coclass::PictureFormat>();
+            Check(picture->put_LeftCropping(i % 1440));
+            Check(picture->put_TopCropping(-(i % 720)));
+            return picture.Get();
+        }
+        default: {
+            const auto tabStop = Create<coclass::TabStop>();
+            Check(tabStop->put_XOffset(i * 12));
+            Check(tabStop->put_Alignment(qzAlignmentHorizontalCenter));
+            return tabStop.Get();
+        }
+    }
+}
+
+std::string SaveToText(const Objects& objects) {
     CComPtr<IXMLDOMDocument> document;
     std::string text;
-    Check(SaveObjects(objects, MakeObject<XmlContext>(flags), document.Out()));
+    Check(SaveObjects(objects, MakeObject<XmlContext>(0), document.Out()));
     Check(WriteXml(document, text));
     return text;
 }
 
-void Save(benchmark::State& state, int32_t flags) {
-    const Objects objects = MakeFormats(state.range());
-    for (auto _ : state) benchmark::DoNotOptimize(SaveToText(objects, flags));
+Objects LoadFromText(const std::string& text) {
+    CComPtr<IXMLDOMDocument> document;
+    Objects objects;
+    Check(ParseXml(text, document.Out()));
+    Check(LoadObjects(document, MakeObject<XmlContext>(0), objects));
+    return objects;
 }
 
-void PlainSerialise(benchmark::State& state) {
-    pugi::xml_document document;
-    document.load_string(SaveToText(MakeFormats(state.range())).c_str());
-    for (auto _ : state) {
-        std::ostringstream text;
-        document.save(text, "  ");
-        benchmark::DoNotOptimize(text);
+Objects DeepClones(const Objects& objects) {
+    Objects clones;
+    clones.reserve(objects.size());
+    for (const auto& object : objects) {
+        CComPtr<IQORObject> clone;
+        Check(QueryAs<IQORObject>(object)->Clone(VARIANT_TRUE, clone.Out()));
+        clones.emplace_back(clone.Get());
     }
+    return clones;
+}
+
+// The documents of one size, made once for all the benchmarks.
+struct Sample {
+    Objects objects;
+    std::vector<CComPtr<IQORObject>> asObjects;
+    Objects clones;
+    std::string text;
+    pugi::xml_document tree;
+    int64_t created = 0;  // objects of the model, sub-objects included
+};
+
+const Sample& SampleOf(int64_t count) {
+    static std::map<int64_t, Sample> samples;
+    Sample& sample = samples[count];
+    if (!sample.objects.empty()) return sample;
+    for (int32_t i = 0; i < count; ++i) sample.objects.push_back(MakeFormat(i, sample.created));
+    for (const auto& object : sample.objects) sample.asObjects.push_back(QueryAs<IQORObject>(object));
+    sample.clones = DeepClones(sample.objects);
+    sample.text = SaveToText(sample.objects);
+    sample.tree.load_buffer(sample.text.data(), sample.text.size());
+    return sample;
+}
+
+// The same tree again, node by node, as a program that builds its XML with pugixml would.
+void CopyChildren(pugi::xml_node from, pugi::xml_node to) {
+    for (pugi::xml_node child = from.first_child(); child; child = child.next_sibling()) {
+        if (child.type() == pugi::node_pcdata) {
+            to.append_child(pugi::node_pcdata).set_value(child.value());
+            continue;
+        }
+        pugi::xml_node copy = to.append_child(child.name());
+        for (pugi::xml_attribute attribute : child.attributes())
+            copy.append_attribute(attribute.name()).set_value(attribute.value());
+        CopyChildren(child, copy);
+    }
+}
+
+struct StringWriter final : pugi::xml_writer {
+    void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
+    std::string text;
+};
+
+void PlainParse(benchmark::State& state) {
+    const Sample& sample = SampleOf(state.range());
+    for (auto _ : state) {
+        pugi::xml_document document;
+        benchmark::DoNotOptimize(document.load_buffer(sample.text.data(), sample.text.size()));
+    }
+    state.counters["XML bytes per top-level object"] = double(sample.text.size()) / double(state.range());
+    state.counters["objects per top-level object"] = double(sample.created) / double(state.range());
 }
 
 void Load(benchmark::State& state) {
-    const std::string text = SaveToText(MakeFormats(state.range()));
+    const std::string& text = SampleOf(state.range()).text;
+    for (auto _ : state) benchmark::DoNotOptimize(LoadFromText(text));
+}
+
+void PlainBuildAndWrite(benchmark::State& state) {
+    const pugi::xml_document& tree = SampleOf(state.range()).tree;
     for (auto _ : state) {
-        CComPtr<IXMLDOMDocument> document;
-        Objects objects;
-        Check(ParseXml(text, document.Out()));
-        Check(LoadObjects(document, MakeObject<XmlContext>(0), objects));
+        pugi::xml_document document;
+        CopyChildren(tree, document);
+        StringWriter writer;
+        document.save(writer, "  ");
+        benchmark::DoNotOptimize(writer.text);
     }
 }
 
-void PlainParse(benchmark::State& state) {
-    const std::string text = SaveToText(MakeFormats(state.range()));
+void Save(benchmark::State& state) {
+    const Objects& objects = SampleOf(state.range()).objects;
+    for (auto _ : state) benchmark::DoNotOptimize(SaveToText(objects));
+}
+
+void DeepClone(benchmark::State& state) {
+    const Objects& objects = SampleOf(state.range()).objects;
+    for (auto _ : state) benchmark::DoNotOptimize(DeepClones(objects));
+}
+
+void Compare(benchmark::State& state) {
+    const Sample& sample = SampleOf(state.range());
     for (auto _ : state) {
-        pugi::xml_document document;
-        benchmark::DoNotOptimize(document.load_buffer(text.data(), text.size()));
+        for (size_t i = 0; i < sample.objects.size(); ++i) {
+            VARIANT_BOOL equal = VARIANT_FALSE;
+            Check(sample.asObjects[i]->Equals(QueryAs<IQORObject>(sample.clones[i]), &equal));
+            if (!equal) Check(E_FAIL);
+        }
     }
 }
 
@@ -95,6 +221,7 @@ void LateGet(benchmark::State& state) {
         VARIANT value{};
         Check(border->Invoke(member, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET, &none, &value,
                              nullptr, nullptr));
+        benchmark::DoNotOptimize(value);
     }
 }
 
@@ -103,16 +230,35 @@ void EarlyGet(benchmark::State& state) {
     for (auto _ : state) {
         OLE_COLOR value = 0;
         Check(border->get_BorderColor(&value));
+        benchmark::DoNotOptimize(value);
     }
 }
 
-BENCHMARK_CAPTURE(Save, plain, 0)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Save, sharing, pxcShareContent)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(PlainSerialise)->Arg(10'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(Load)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(PlainParse)->Arg(10'000)->Unit(benchmark::kMillisecond);
+void AtEverySize(benchmark::internal::Benchmark* benchmark) {
+    for (const int64_t size : kSizes) benchmark->Arg(size);
+    benchmark->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(PlainParse)->Apply(AtEverySize);
+BENCHMARK(Load)->Apply(AtEverySize);
+BENCHMARK(PlainBuildAndWrite)->Apply(AtEverySize);
+BENCHMARK(Save)->Apply(AtEverySize);
+BENCHMARK(DeepClone)->Apply(AtEverySize);
+BENCHMARK(Compare)->Apply(AtEverySize);
 BENCHMARK(LateGet);
 BENCHMARK(EarlyGet);
+
+// What the objects of a loaded document hold, once the host's document has gone, for each byte of its XML.
+void Heap(benchmark::State& state) {
+    const std::string& text = SampleOf(state.range()).text;
+    for (auto _ : state) {
+        malloc_trim(0);
+        const size_t before = mallinfo2().uordblks;
+        const Objects objects = LoadFromText(text);
+        state.counters["per_xml_byte"] = double(mallinfo2().uordblks - before) / double(text.size());
+    }
+}
+BENCHMARK(Heap)->Apply(AtEverySize)->Iterations(1);
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -120,27 +266,77 @@ public:
 
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-
-    void Finalize() override {
-        GetOutputStream() << std::endl;
-        Print("save / pugixml serialising the same bytes", "Save/plain/10000", "PlainSerialise/10000");
-        Print("load / pugixml parsing the same bytes", "Load/10000", "PlainParse/10000");
-        Print("late-bound get / early-bound get", "LateGet", "EarlyGet");
-        Print("save, ten times the objects (linear: 10)", "Save/plain/10000", "Save/plain/1000");
-        Print("save sharing content, ten times the objects", "Save/sharing/10000", "Save/sharing/1000");
-        Print("load, ten times the objects", "Load/10000", "Load/1000");
-    }
-
-private:
-    void Print(const char* label, const char* measured, const char* baseline) {
-        if (m_times.contains(measured) && m_times.contains(baseline)) {
-            std::printf("%-46s %6.1f x\n", label, m_times[measured] / m_times[baseline]);
+        for (const Run& run : runs) {
+            m_times[run.benchmark_name()] = run.GetAdjustedCPUTime();
+            if (const auto heap = run.counters.find("per_xml_byte"); heap != run.counters.end())
+                m_heap[run.benchmark_name()] = heap->second;
+            for (const char* shape : {"XML bytes per top-level object", "objects per top-level object"}) {
+                if (const auto found = run.counters.find(shape); found != run.counters.end())
+                    m_shape[shape] = found->second;
+            }
         }
     }
 
+    void Finalize() override {
+        std::printf("\n%-40s", "ratio, at objects:");
+        for (const int64_t size : kSizes) std::printf("%10lld", static_cast<long long>(size));
+        std::printf("%10s\n", "target");
+        Row("load / pugixml parse", "Load", "PlainParse", "5");
+        Row("save / pugixml build and serialise", "Save", "PlainBuildAndWrite", "3");
+        Row("deep clone / pugixml parse", "DeepClone", "PlainParse", "");
+        Row("compare / pugixml parse", "Compare", "PlainParse", "");
+        Row("deep clone / load", "DeepClone", "Load", "0.1");
+
+        std::printf("%-40s", "heap of loaded objects / XML bytes");
+        for (const int64_t size : kSizes) {
+            const auto heap = m_heap.find(Name("Heap", size) + "/iterations:1");
+            heap == m_heap.end() ? std::printf("%10s", "-") : std::printf("%10.2f", heap->second.value);
+        }
+        std::printf("%10s\n", "0.8");
+
+        std::printf("\ncost per object at %lld / at %lld (target 1.2):\n", static_cast<long long>(kSizes[2]),
+                    static_cast<long long>(kSizes[0]));
+        for (const char* operation :
+             {"PlainParse", "Load", "PlainBuildAndWrite", "Save", "DeepClone", "Compare"})
+            Scaling(operation);
+
+        if (m_times.contains("LateGet") && m_times.contains("EarlyGet")) {
+            std::printf("\n%-40s%10.1f%10s\n", "late-bound get / early-bound get",
+                        m_times["LateGet"] / m_times["EarlyGet"], "4");
+        }
+        for (const auto& [label, value] : m_shape) std::printf("%-40s%10.1f\n", label.c_str(), value);
+    }
+
+private:
+    static std::string Name(const char* operation, int64_t size) {
+        return std::string(operation) + "/" + std::to_string(size);
+    }
+
+    void Row(const char* label, const char* measured, const char* baseline, const char* target) {
+        std::printf("%-40s", label);
+        for (const int64_t size : kSizes) {
+            const auto a = m_times.find(Name(measured, size));
+            const auto b = m_times.find(Name(baseline, size));
+            if (a == m_times.end() || b == m_times.end()) {
+                std::printf("%10s", "-");
+            } else {
+                std::printf("%10.2f", a->second / b->second);
+            }
+        }
+        std::printf("%10s\n", target);
+    }
+
+    void Scaling(const char* operation) {
+        const auto large = m_times.find(Name(operation, kSizes[2]));
+        const auto small = m_times.find(Name(operation, kSizes[0]));
+        if (large == m_times.end() || small == m_times.end()) return;
+        const double ratio = (large->second / double(kSizes[2])) / (small->second / double(kSizes[0]));
+        std::printf("  %-38s%10.2f\n", operation, ratio);
+    }
+
     std::map<std::string, double> m_times;
+    std::map<std::string, benchmark::Counter> m_heap;
+    std::map<std::string, double> m_shape;
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "objectmodels/lib/xmltypename.h"
 #include "platform/com/com_ptr.h"
 #include "platform/com/task_memory.h"
+#include "platform/registry/registry_scope.h"
 #include "shared/lib/vz_error.h"
 
 template <class T>
@@ -48,6 +49,8 @@ private:
         if (const HRESULT status = ::QueryInterface(node, element.Out()); FAILED(status)) {
             return status == E_NOINTERFACE ? E_INVALIDARG : status;
         }
+        // The objects of a document are found in the registry as it was when the outermost began.
+        const RegistryScope registry;
         return OneLevelDeeper([&] {
             try {
                 XmlSerialize(element, load, context);

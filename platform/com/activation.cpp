@@ -1,9 +1,11 @@
 #include "platform/com/activation.h"
 
 #include <chrono>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <unordered_map>
 
 #include "platform/com/com_ptr.h"
 #include "platform/com/task_memory.h"
@@ -64,21 +66,86 @@ HRESULT FindServer(std::u16string_view path, std::shared_ptr<Server>& server) {
     return S_OK;
 }
 
+struct GuidHash {
+    size_t operator()(const GUID& guid) const {
+        uint64_t halves[2];
+        std::memcpy(halves, &guid, sizeof halves);
+        return size_t(halves[0] * 0x9E3779B97F4A7C15 ^ halves[1]);
+    }
+};
+
+struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::u16string_view text) const { return std::hash<std::u16string_view>()(text); }
+};
+
+// What the registry answered, kept for as long as it stays as it was; a question without an answer is asked
+// again. Never destroyed, like the servers.
+template <class Key, class Value, class Hash>
+class KnownAnswers {
+public:
+    bool Find(const std::shared_ptr<const RegistryKey>& classes, const auto& key, Value& value) {
+        std::lock_guard guard(m_lock);
+        if (classes != m_classes) return false;
+        const auto found = m_answers.find(key);
+        if (found == m_answers.end()) return false;
+        value = found->second;
+        return true;
+    }
+
+    // Without the memory for it, the answer is not kept.
+    void Remember(const std::shared_ptr<const RegistryKey>& classes, const auto& key, const Value& value) {
+        std::lock_guard guard(m_lock);
+        if (classes != m_classes) {
+            m_answers.clear();
+            m_classes = classes;  // held, so that no later version of the registry can have its address
+        }
+        try {
+            m_answers.insert_or_assign(Key(key), value);
+        } catch (const std::bad_alloc&) {
+        }
+    }
+
+private:
+    std::mutex m_lock;
+    std::shared_ptr<const RegistryKey> m_classes;
+    std::unordered_map<Key, Value, Hash, std::equal_to<>> m_answers;
+};
+
+auto& ClassesOfProgIds() {
+    static auto& known = *new KnownAnswers<std::u16string, CLSID, TextHash>;
+    return known;
+}
+
+auto& ServersOfClasses() {
+    static auto& known = *new KnownAnswers<CLSID, std::shared_ptr<const std::u16string>, GuidHash>;
+    return known;
+}
+
 // The default value of a subkey of the class's key.
-HRESULT ReadClassSetting(const CLSID& clsid, std::u16string_view subKey, std::u16string& text) {
-    std::shared_ptr<const RegistryKey> classes;
-    if (const HRESULT status = ReadRegistry(HKEY_CLASSES_ROOT, classes); FAILED(status)) return status;
-    const RegistryKey* key = classes->OpenKey(u"CLSID\\" + StringFromGUID(clsid));
+HRESULT ReadClassSetting(const RegistryKey& classes, const CLSID& clsid, std::u16string_view subKey,
+                         std::u16string& text) {
+    const RegistryKey* key = classes.OpenKey(u"CLSID\\" + StringFromGUID(clsid));
     text = key ? key->QueryText(subKey).value_or(u"") : u"";
     return text.empty() ? REGDB_E_CLASSNOTREG : S_OK;
 }
 
 HRESULT FindServerOfClass(const CLSID& clsid, uint32_t context, std::shared_ptr<Server>& server) {
     if (!(context & CLSCTX_INPROC_SERVER)) return REGDB_E_CLASSNOTREG;
+    std::shared_ptr<const RegistryKey> classes;
+    if (const HRESULT status = ReadRegistry(HKEY_CLASSES_ROOT, classes); FAILED(status)) return status;
     return CatchOutOfMemory([&] {
-        std::u16string path;
-        const HRESULT status = ReadClassSetting(clsid, u"InprocServer32", path);
-        return FAILED(status) ? status : FindServer(path, server);
+        std::shared_ptr<const std::u16string> path;
+        if (!ServersOfClasses().Find(classes, clsid, path)) {
+            std::u16string setting;
+            if (const HRESULT status = ReadClassSetting(*classes, clsid, u"InprocServer32", setting);
+                FAILED(status)) {
+                return status;
+            }
+            path = std::make_shared<const std::u16string>(std::move(setting));
+            ServersOfClasses().Remember(classes, clsid, path);
+        }
+        return FindServer(*path, server);
     });
 }
 
@@ -157,9 +224,12 @@ void CoFreeUnusedLibraries() { CoFreeUnusedLibrariesEx(INFINITE, 0); }
 HRESULT ProgIDFromCLSID(const CLSID& clsid, char16_t** progId) {
     if (!progId) return E_INVALIDARG;
     *progId = nullptr;
+    std::shared_ptr<const RegistryKey> classes;
+    if (const HRESULT status = ReadRegistry(HKEY_CLASSES_ROOT, classes); FAILED(status)) return status;
     return CatchOutOfMemory([&] {
         std::u16string text;
-        if (const HRESULT status = ReadClassSetting(clsid, u"ProgID", text); FAILED(status)) return status;
+        if (const HRESULT status = ReadClassSetting(*classes, clsid, u"ProgID", text); FAILED(status))
+            return status;
         *progId = static_cast<char16_t*>(CoTaskMemAlloc((text.size() + 1) * sizeof(char16_t)));
         CopyTruncated(text, *progId, text.size() + 1);
         return *progId ? S_OK : E_OUTOFMEMORY;
@@ -171,13 +241,16 @@ HRESULT CLSIDFromProgID(const char16_t* progId, CLSID* clsid) {
     *clsid = GUID_NULL;
     std::shared_ptr<const RegistryKey> classes;
     if (const HRESULT status = ReadRegistry(HKEY_CLASSES_ROOT, classes); FAILED(status)) return status;
+    const std::u16string_view name = progId;
+    if (ClassesOfProgIds().Find(classes, name, *clsid)) return S_OK;
 
     // Program identifiers come from documents: one is a single key name, never a path to some other key.
-    const auto key = classes->SubKeys().find(std::u16string_view(progId));
+    const auto key = classes->SubKeys().find(name);
     if (key == classes->SubKeys().end()) return CO_E_CLASSSTRING;
     const auto parsed = ParseGuid(key->second.QueryText(u"CLSID").value_or(u""));
     if (!parsed) return CO_E_CLASSSTRING;
     *clsid = *parsed;
+    ClassesOfProgIds().Remember(classes, name, *parsed);
     return S_OK;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/host/object_document.h"
 
 #include "platform/host/xml_document.h"
+#include "platform/registry/registry_scope.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ HRESULT LoadObject(IXMLDOMElement* element, IUnknown* context, CComPtr<IUnknown>
 
 HRESULT SaveObjects(std::span<const CComPtr<IUnknown>> objects, IUnknown* context,
                     IXMLDOMDocument** document) {
+    const RegistryScope registry;
     return CatchOutOfMemory([&] {
         const auto created = CreateXmlDocument();
         CComPtr<IXMLDOMElement> root;
@@ -52,6 +54,7 @@ HRESULT SaveObjects(std::span<const CComPtr<IUnknown>> objects, IUnknown* contex
 
 HRESULT LoadObjects(IXMLDOMDocument* document, IUnknown* context, std::vector<CComPtr<IUnknown>>& objects) {
     if (!document) return E_POINTER;
+    const RegistryScope registry;
     return CatchOutOfMemory([&] {
         CComPtr<IXMLDOMElement> root;
         CComPtr<IXMLDOMNode> node;

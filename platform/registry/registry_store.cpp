@@ -1,5 +1,6 @@
 // The registry's file: where it is, when it is read again, and how it is replaced.
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
@@ -10,6 +11,7 @@
 #include "platform/os/last_error.h"
 #include "platform/registry/registry.h"
 #include "platform/registry/registry_format.h"
+#include "platform/registry/registry_scope.h"
 
 namespace {
 
@@ -62,6 +64,12 @@ std::shared_ptr<const Version> CurrentVersion(const std::string& path) {
     return cached;
 }
 
+// Every change that this process stores, counted, so that a scope sees it at once.
+std::atomic<uint64_t> changesStored = 0;
+
+// The outermost scope of the thread, if there is one.
+[[gnu::tls_model("initial-exec")]] thread_local RegistryScope* currentScope = nullptr;
+
 template <class Body>
 HRESULT Reporting(const HRESULT& failure, const std::string& path, Body body) {
     return CatchOutOfMemory([&] {
@@ -77,13 +85,62 @@ HRESULT Reporting(const HRESULT& failure, const std::string& path, Body body) {
 
 }  // namespace
 
+struct RegistryScopeAccess {
+    // The tree under a root as the scope found it, unless the scope has yet to read it.
+    static bool ReadInScope(std::u16string_view root, std::shared_ptr<const RegistryKey>& snapshot) {
+        const RegistryScope* scope = currentScope;
+        if (!scope || !IsCurrent(*scope) || scope->m_root != root) return false;
+        snapshot = std::static_pointer_cast<const RegistryKey>(scope->m_snapshot);
+        return true;
+    }
+
+    // The version to read from. `path` is set when the file is looked at, which is when a read can fail.
+    static std::shared_ptr<const Version> VersionToRead(std::string& path) {
+        RegistryScope* scope = currentScope;
+        if (scope && IsCurrent(*scope)) return std::static_pointer_cast<const Version>(scope->m_read);
+        const uint64_t changes = changesStored.load(std::memory_order_acquire);
+        path = RegistryPath();
+        auto version = CurrentVersion(path);
+        if (scope) {
+            scope->m_read = version;
+            scope->m_changes = changes;
+            scope->m_hasRead = true;
+            scope->m_root.clear();
+        }
+        return version;
+    }
+
+    static void Keep(std::u16string_view root, const std::shared_ptr<const RegistryKey>& snapshot) {
+        if (RegistryScope* scope = currentScope) {
+            scope->m_root = root;
+            scope->m_snapshot = snapshot;
+        }
+    }
+
+private:
+    static bool IsCurrent(const RegistryScope& scope) {
+        return scope.m_hasRead && scope.m_changes == changesStored.load(std::memory_order_acquire);
+    }
+};
+
+RegistryScope::RegistryScope() {
+    if (currentScope) return;
+    m_isOutermost = true;
+    currentScope = this;
+}
+
+RegistryScope::~RegistryScope() {
+    if (m_isOutermost) currentScope = nullptr;
+}
+
 HRESULT ReadRegistry(std::u16string_view root, std::shared_ptr<const RegistryKey>& snapshot) {
+    if (RegistryScopeAccess::ReadInScope(root, snapshot)) return S_OK;
     std::string path;
     return Reporting(REGDB_E_READREGDB, path, [&] {
-        path = RegistryPath();
-        const auto version = CurrentVersion(path);
+        const auto version = RegistryScopeAccess::VersionToRead(path);
         const RegistryKey* key = version ? version->Top().OpenKey(root) : nullptr;
         snapshot = key ? std::shared_ptr<const RegistryKey>(version, key) : std::make_shared<RegistryKey>();
+        RegistryScopeAccess::Keep(root, snapshot);
     });
 }
 
@@ -111,5 +168,6 @@ HRESULT UpdateRegistry(std::u16string_view root, const std::function<void(Regist
         file.Write(FormatRegistry(top));
         file.Sync();
         std::filesystem::rename(temporary, path);
+        changesStored.fetch_add(1, std::memory_order_release);
     });
 }

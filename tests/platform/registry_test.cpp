@@ -6,7 +6,9 @@
 
 #include <csignal>
 
+#include "platform/com/activation.h"
 #include "platform/os/last_error.h"
+#include "platform/registry/registry_scope.h"
 #include "tests/support/environment.h"
 
 using namespace std::literals;
@@ -124,6 +126,35 @@ TEST_F(RegistryTest, AWriterKilledHalfWayLeavesTheOldFileAndNoLock) {
 
     EXPECT_EQ(Read().QueryText(u"Key"), u"before");
     ASSERT_EQ(Set(u"Key", u"", u"after"), S_OK);
+    EXPECT_EQ(Read().QueryText(u"Key"), u"after");
+}
+
+TEST_F(RegistryTest, AScopeReadsTheFileOnceAndSeesTheChangesOfItsOwnProcessAtOnce) {
+    const auto setElsewhere = [&](std::u16string_view text) {
+        waitpid(InAnotherProcess([&] { Set(u"Key", u"", text); }), nullptr, 0);
+    };
+    const auto progIdLeadsToClass = [] {
+        CLSID clsid;
+        return CLSIDFromProgID(u"Some.Class", &clsid) == S_OK &&
+               clsid == "{00000000-0000-0000-0000-00000000000A}"_guid;
+    };
+    ASSERT_EQ(Set(u"Key", u"", u"before"), S_OK);
+    ASSERT_EQ(Set(u"Some.Class\\CLSID", u"", u"{00000000-0000-0000-0000-00000000000A}"), S_OK);
+    {
+        const RegistryScope scope;
+        const RegistryScope nested;
+        EXPECT_EQ(Read().QueryText(u"Key"), u"before");
+        EXPECT_TRUE(progIdLeadsToClass());
+        setElsewhere(u"elsewhere");
+        EXPECT_EQ(Read().QueryText(u"Key"), u"before");
+
+        ASSERT_EQ(
+            UpdateRegistry(HKEY_CLASSES_ROOT, [](RegistryKey& root) { root.DeleteTree(u"Some.Class"); }),
+            S_OK);
+        EXPECT_EQ(Read().QueryText(u"Key"), u"elsewhere");
+        EXPECT_FALSE(progIdLeadsToClass());
+    }
+    setElsewhere(u"after");
     EXPECT_EQ(Read().QueryText(u"Key"), u"after");
 }
 

@@ -56,6 +56,20 @@ std::string AsText(const VARIANT& value) {
     return ToUtf8(BstrView(text.bstrVal));
 }
 
+CComPtr<IDispatch> At(CComPtr<IDispatch> object, const std::vector<const OLECHAR*>& path) {
+    for (const OLECHAR* step : path)
+        object = step[0] <= u'9' ? GetObject(object, u"Item", {step}) : GetObject(object, step);
+    return object;
+}
+
+std::string ThreadErrorDescription() {
+    CComPtr<IErrorInfo> info;
+    CComBSTR description;
+    if (GetErrorInfo(0, info.Out()) != S_OK) return "no error information";
+    Require(info->GetDescription(description.Out()));
+    return ToUtf8(description.View());
+}
+
 bool AreEqual(IUnknown* a, IUnknown* b) {
     const auto first = QueryAs<IQORObject>(a), second = QueryAs<IQORObject>(b);
     VARIANT_BOOL forwards = 1, backwards = 2;

@@ -18,6 +18,24 @@ void ExpectAllOrNothing(const std::function<HRESULT()>& operation, const std::fu
     EXPECT_GT(failures, 0);
 }
 
+// A putter that cannot copy its text says so and keeps the old one; a getter that cannot says so too.
+void ExpectATextCopiedOrRefused(const std::function<HRESULT(BSTR*)>& get,
+                                const std::function<HRESULT(BSTR)>& put, std::u16string_view old) {
+    const CComBSTR given(u" past ");
+    int failures = 0;
+    FailEachAllocation([&] { return put(given); },
+                       [&](HRESULT status, bool struck) {
+                           CComBSTR text;
+                           Require(get(text.Out()));
+                           EXPECT_EQ(text.View(), SUCCEEDED(status) ? given.View() : old);
+                           EXPECT_TRUE(SUCCEEDED(status) || (struck && status == E_OUTOFMEMORY));
+                           failures += FAILED(status);
+                       });
+    EXPECT_GT(failures, 0);
+    CComBSTR text;
+    ExpectAllOrNothing([&] { return get(text.Out()); }, [&] { EXPECT_EQ(text.View(), given.View()); });
+}
+
 class OutOfMemoryTest : public ModelTest {
 protected:
     OutOfMemoryTest() {
@@ -60,6 +78,15 @@ TEST_F(OutOfMemoryTest, SavingAndLoading) {
     const auto loaded = Create<coclass::FontColor>();
     ExpectAllOrNothing([&] { return QueryAs<ISPersistXml>(loaded)->Load(root, nullptr); },
                        [&] { EXPECT_TRUE(AreEqual(m_source, loaded)); });
+}
+
+TEST_F(OutOfMemoryTest, TextsOfFormats) {
+    const auto time = Create<coclass::TimeFieldFormat>();
+    ExpectATextCopiedOrRefused([&](BSTR* text) { return time->get_PMString(text); },
+                               [&](BSTR text) { return time->put_PMString(text); }, u" PM");
+    const auto dateTime = Create<coclass::DateTimeFieldFormat>();
+    ExpectATextCopiedOrRefused([&](BSTR* text) { return dateTime->get_DateTimeSeparator(text); },
+                               [&](BSTR text) { return dateTime->put_DateTimeSeparator(text); }, u"  ");
 }
 
 TEST_F(OutOfMemoryTest, FillingAndEnumeratingACollection) {

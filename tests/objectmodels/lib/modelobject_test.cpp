@@ -34,6 +34,29 @@ public:
     }
 };
 
+template <>
+struct ClassInfo<class CPreparedColour> : Class<coclass::FontColor, IQORFontColor, IDispatch, ISPersistXml> {
+};
+
+// Names the font that its getter creates, and then fails.
+struct NameThenFail {
+    static void Prepare(IQORFont* font, const CreationRule& rule) {
+        Require(font->put_Name(CComBSTR(u"prepared")));
+        RaiseWithLocation(rule.sourceFile, rule.line, CComError(E_UNEXPECTED));
+    }
+};
+
+class CPreparedColour : public ModelObject<CPreparedColour> {
+    static constexpr CreationRule kCreateFont{.raiseContext = u"Font", .sourceFile = u"test", .line = 7};
+
+public:
+    VZ_PROPERTY(Color, Colour);
+    VZ_PROPERTY(Font, LazyObject<coclass::Font, kCreateFont, NameThenFail>);
+    VZ_PROPERTY(ConditionFormulas, Object<IQORFontColorConditionFormulas>);
+
+    static constexpr auto Properties() { return PropertyTable(Row<Font>{u"Font"}); }
+};
+
 namespace {
 
 CComPtr<IQORPictureFormat> OddFormat(int32_t left = 0, int32_t others = 0) {
@@ -77,6 +100,21 @@ TEST(ClassAssembly, AConnectionPointContainerHasNoPoints) {
     Require(container->EnumConnectionPoints(points.Out()));
     EXPECT_EQ(points->Next(1, &point, nullptr), S_FALSE);
     EXPECT_EQ(container->FindConnectionPoint(iid_of<IDispatch>, &point), CONNECT_E_NOCONNECTION);
+}
+
+using LazyObjectTest = ModelTest;
+
+TEST_F(LazyObjectTest, APreparationThatFailsIsRaisedAndLeavesTheObjectHeld) {
+    CComPtr<IQORFontColor> colour;
+    Require(CComObject<CPreparedColour>::CreateInstance(colour.Out()));
+    CComPtr<IQORFont> font;
+    EXPECT_EQ(colour->get_Font(font.Out()), E_UNEXPECTED);
+    EXPECT_EQ(font, nullptr);
+    CComPtr<IErrorInfo> info;
+    EXPECT_EQ(GetErrorInfo(0, info.Out()), S_OK);
+
+    Require(colour->get_Font(font.Out()));
+    EXPECT_EQ(GetText(font, u"Name"), "prepared");
 }
 
 }  // namespace
