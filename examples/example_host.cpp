@@ -346,7 +346,8 @@ bool Run(const std::u16string& library, const std::filesystem::path& folder) {
     ShowLocking(library);
     const bool allEqual = SaveAndReload(folder / "formats.xml");
 
-    CoFreeUnusedLibraries();
+    // No other thread can be inside the library, so it need not stay unused for a while first.
+    CoFreeUnusedLibrariesEx(0, 0);
     const bool unloaded = !GetModuleHandle(library.c_str());
     std::printf("Released everything; the library %s\n", unloaded ? "has unloaded" : "is STILL LOADED");
     return allEqual && unloaded;
