@@ -64,6 +64,19 @@ struct CopyOnlyRow : Row<Property> {
     void Serialize(auto&, IXMLDOMElement*, bool, IUnknown*) const {}
 };
 
+// A property whose putter also sets other properties, which a copy carries over by themselves. Onto an object
+// of the same class the value goes straight into the member, so that the putter cannot overwrite, or change
+// in a shared sub-object, what the copy has carried over; onto another class the putter runs.
+template <class Property>
+struct DirectCopyRow : Row<Property> {
+    HRESULT Copy(auto& self, auto& target, VARIANT_BOOL deep) const {
+        auto* const own = self.AsOwnClass(target);
+        if (!own) return Row<Property>::Copy(self, target, deep);
+        return Property::Member(self).CopyTo(
+            [&](const auto& value) { return Property::Member(*own).Put(value); }, deep);
+    }
+};
+
 // Walks its rows in order, up to the first failure or difference. A table can be a row of another, which is
 // how a class includes the properties of the template it is built on.
 template <class... Rows>

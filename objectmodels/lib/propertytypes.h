@@ -11,6 +11,7 @@
 #include "objectmodels/lib/cloneable.h"
 #include "objectmodels/lib/enumxmltag.h"
 #include "objectmodels/lib/xmlobjects.h"
+#include "shared/lib/secrettext.h"
 #include "shared/lib/variantutil.h"
 #include "shared/lib/vzbstr.h"
 
@@ -154,6 +155,30 @@ struct NullWhenEmptyString : Text<CVZBstr> {
     void Load(const PropertyElement& xml) { value = CVZBstr(_xml_util::ReadChildBSTR(xml.parent, xml.name)); }
 };
 
+// A secret, such as a password. It is saved only scrambled, and each copy of it that the property makes is
+// wiped when it is replaced or released. The getter hands out the empty text as null.
+struct SecretString {
+    using Value = BSTR;
+
+    HRESULT Get(BSTR* out) const;
+    HRESULT Put(const OLECHAR* given);
+    HRESULT CopyTo(auto put, VARIANT_BOOL /*deep*/) const { return put(value.Get()); }
+    HRESULT Compare(auto get, bool& equal) const {
+        CSecretBstr other;
+        const HRESULT status = get(other.Out());
+        equal = CVZBstr::IsEqual(value.Get(), other.Get(), false);
+        return status;
+    }
+    void Save(const PropertyElement& xml) const {
+        _xml_util::WriteChildPassword(xml.parent, xml.name, value.Get(), xml.context);
+    }
+    void Load(const PropertyElement& xml) {
+        value.Attach(_xml_util::ReadChildPassword(xml.parent, xml.name).Detach());
+    }
+
+    CSecretBstr value;
+};
+
 // A value of any type, held by value even when it is put by reference. A deep copy clones an object in it.
 struct Variant {
     using Value = VARIANT;
@@ -211,6 +236,13 @@ struct Object {
     }
 
     CComPtr<I> value;
+};
+
+// The same kind, with a getter that takes a null out argument for a bad value rather than a missing one.
+template <class Kind>
+struct NullOutIsInvalid : Kind {
+    using Kind::Kind;
+    HRESULT Get(typename Kind::Value* out) const { return out ? Kind::Get(out) : E_INVALIDARG; }
 };
 
 // How a getter that creates its sub-object behaves when something goes wrong.

@@ -3,6 +3,7 @@
 #include "platform/os/code_page.h"
 #include "platform/os/unicode.h"
 #include "shared/lib/scrambler.h"
+#include "shared/lib/secrettext.h"
 #include "shared/lib/vz_error.h"
 
 namespace _xml_util {
@@ -49,7 +50,11 @@ CComBSTR ToText(CComVariant value) {
 std::string Transform(decltype(ScrambleText)* transform, const std::string& input) {
     std::string output;
     for (size_t capacity = 0;; output.resize(capacity)) {
-        if (transform(input.data(), input.size(), output.data(), capacity)) return output.substr(0, capacity);
+        if (transform(input.data(), input.size(), output.data(), capacity)) {
+            // Cut in place: the text may be a password, which its reader wipes.
+            output.resize(capacity);
+            return output;
+        }
         if (capacity <= output.size()) RaiseIfFailed(E_FAIL);
     }
 }
@@ -182,7 +187,8 @@ void WriteChildPassword(IXMLDOMElement* parent, const OLECHAR* name, const OLECH
                         IUnknown* context) {
     if (IsEmpty(password) && SkipsEmptyValues(context)) return;
     bool charactersLost = false;
-    const std::string bytes = ToAnsi(TextView(password), &charactersLost);
+    std::string bytes = ToAnsi(TextView(password), &charactersLost);
+    const WipedAtExit wipeBytes(bytes);
     if (charactersLost) RaiseIfFailed(E_INVALIDARG);
     WriteChild(parent, name, [&](IXMLDOMElement* child) {
         RaiseIfFailed(child->setAttribute(EncrAlgoAttr, EncrAlgoValue));
@@ -221,7 +227,12 @@ std::u16string ReadChildString(IXMLDOMElement* parent, const OLECHAR* name) {
 
 CComBSTR ReadChildPassword(IXMLDOMElement* parent, const OLECHAR* name) {
     const CComBSTR text = ReadChildBSTR(parent, name);
-    return IsEmpty(text) ? text : CComBSTR(FromAnsi(Transform(UnscrambleText, ToAnsi(text.View()))));
+    if (IsEmpty(text)) return text;
+    std::string bytes = Transform(UnscrambleText, ToAnsi(text.View()));
+    const WipedAtExit wipeBytes(bytes);
+    std::u16string password = FromAnsi(bytes);
+    const WipedAtExit wipePassword(password);
+    return CComBSTR(password);
 }
 
 void WriteCollection(IXMLDOMElement* parent, const OLECHAR* itemName, CXmlSerializableContainer& container,

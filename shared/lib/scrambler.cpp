@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/registry/registry.h"
+#include "shared/lib/secrettext.h"
 
 namespace {
 
@@ -112,6 +113,7 @@ Outcome Scramble(std::string_view plain, std::span<char> buffer) {
     if (buffer.size() < needed) return {false, needed};
 
     std::string bytes(plain);
+    const WipedAtExit wipeBytes(bytes);
     if (!CombineWithKey(bytes, KeyVariant::B)) return {};
     return {true, (kMarker + Armour(bytes)).copy(buffer.data(), buffer.size())};
 }
@@ -124,6 +126,7 @@ Outcome Unscramble(std::string_view text, std::span<char> buffer) {
     if (buffer.size() < needed) return {false, needed};
 
     std::string bytes = armoured.value_or(std::string(text));
+    const WipedAtExit wipeBytes(bytes);
     if (!CombineWithKey(bytes, armoured && isMarked ? KeyVariant::B : KeyVariant::A)) return {};
     return {true, bytes.copy(buffer.data(), buffer.size())};
 }

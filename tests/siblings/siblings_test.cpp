@@ -7,13 +7,6 @@
 
 namespace {
 
-template <class Coclass>
-CComPtr<IDispatch> Make(std::initializer_list<std::pair<const OLECHAR*, CComVariant>> properties = {}) {
-    const CComPtr<IDispatch> object = Create<Coclass>().Get();
-    for (const auto& [name, value] : properties) Put(object, name, value);
-    return object;
-}
-
 // Follows properties; a digit is an item of a collection.
 CComPtr<IDispatch> At(CComPtr<IDispatch> object, std::initializer_list<const OLECHAR*> path) {
     for (const OLECHAR* step : path)

@@ -46,6 +46,13 @@ std::string AsText(const VARIANT& value);
 
 // The description of the error information that the last failure left on the thread, which this takes.
 std::string ThreadErrorDescription();
+// A new object with the given properties.
+template <class Coclass>
+CComPtr<IDispatch> Make(std::initializer_list<std::pair<const OLECHAR*, CComVariant>> properties = {}) {
+    const CComPtr<IDispatch> object = Create<Coclass>().Get();
+    for (const auto& [name, value] : properties) Put(object, name, value);
+    return object;
+}
 
 // Asks both objects, which must agree.
 bool AreEqual(IUnknown* a, IUnknown* b);
