@@ -123,6 +123,56 @@ CComPtr<IDispatch> BuildReportObjects() {
     return objects;
 }
 
+// A layout: a band of each kind, each with a section holding report objects, searched by name as a host does.
+CComPtr<IDispatch> BuildReportDefinition() {
+    const auto definition = Create(u"TarvelReports.ReportDefinition");
+    Put(definition, u"ReportStyle", int32_t(qzReportStyleTable | qzReportStyleWithChart));
+    const CComVariant areas = Get(definition, u"Areas");
+    const struct {
+        QzAreaSectionKindEnum kind;
+        const OLECHAR* section;
+        const OLECHAR* object;
+    } bands[] = {
+        {qzAreaSectionKindReportHeader, u"Title", u"ReportTitle"},
+        {qzAreaSectionKindPageHeader, u"Headings", u"AmountHeading"},
+        {qzAreaSectionKindGroupHeader, u"Region", u"RegionName"},
+        {qzAreaSectionKindDetail, u"Order", u"Amount"},
+        {qzAreaSectionKindGroupFooter, u"RegionTotal", u"RegionAmount"},
+        {qzAreaSectionKindReportFooter, u"GrandTotal", u"TotalAmount"},
+    };
+    for (const auto& [kind, sectionName, objectName] : bands) {
+        const auto area = Create(u"TarvelReports.Area");
+        Put(area, u"Kind", int32_t(kind));
+        if (kind == qzAreaSectionKindGroupHeader) {
+            const auto format = Create(u"TarvelReports.GroupAreaFormat");
+            Put(format, u"EnableKeepGroupTogether", true);
+            Put(area, u"Format", format.Get());
+        }
+        const auto section = Create(u"TarvelReports.Section");
+        Put(section, u"Kind", int32_t(kind));
+        Put(section, u"Name", sectionName);
+        Put(section, u"Height", 300);
+        const auto object = Create(kind == qzAreaSectionKindDetail ? u"TarvelReports.FieldObject"
+                                                                   : u"TarvelReports.ReportObject");
+        Put(object, u"Name", objectName);
+        Put(object, u"SectionName", sectionName);
+        Put(object, u"Width", 1440);
+        Check(CallMethod(Get(section, u"ReportObjects").pdispVal, u"Add", {object.Get()}),
+              "adding an object");
+        Check(CallMethod(Get(area, u"Sections").pdispVal, u"Add", {section.Get()}), "adding a section");
+        Check(CallMethod(areas.pdispVal, u"Add", {area.Get()}), "adding an area");
+    }
+
+    CComVariant section, object;
+    Check(CallMethod(definition, u"FindSectionByName", {u"regiontotal"}, section.Out()), "finding a section");
+    Check(CallMethod(definition, u"FindObjectByName", {u"AMOUNT"}, object.Out()), "finding an object");
+    std::printf("Found the section %s and the object %s in the %s\n",
+                ToUtf8(Get(section.pdispVal, u"Name").bstrVal).c_str(),
+                ToUtf8(Get(object.pdispVal, u"Name").bstrVal).c_str(),
+                ToUtf8(Get(object.pdispVal, u"SectionName").bstrVal).c_str());
+    return definition;
+}
+
 // A text object of two paragraphs, a line, a box and a picture with its image, as a section holds them.
 CComPtr<IDispatch> BuildTextAndDrawings() {
     const auto add = [](IDispatch* owner, const OLECHAR* collection, IDispatch* item) {
@@ -200,6 +250,7 @@ Objects Load(const std::filesystem::path& file) {
 bool SaveAndReload(const std::filesystem::path& file) {
     Objects built = BuildFormats();
     built.emplace_back(BuildReportObjects().Get());
+    built.emplace_back(BuildReportDefinition().Get());
     built.emplace_back(BuildTextAndDrawings().Get());
     Save(built, file);
     std::printf("Saved %zu objects to %s\n", built.size(), file.c_str());

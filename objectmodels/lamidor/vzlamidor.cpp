@@ -13,12 +13,12 @@ constexpr GUID kBookmarkTypeLibrary = "{F2F7E7D3-9089-4769-86F5-3055DC827F77}"_g
 
 // Registration walks the rows in this order.
 constinit ObjectMapEntry ObjectMap[] = {
-    UnavailableClassRow<CVZReportDefinition>(),
+    ClassRow<CVZReportDefinition>(),
     ClassRow<CQORSection>(),
     ClassRow<CQORSections>(),
     ClassRow<CQORArea>(),
     ClassRow<CQORAreas>(),
-    UnavailableClassRow<CVZChartObject>(),
+    ClassRow<CVZChartObject>(),
     ClassRow<CVZReportObject>(),
     ClassRow<CVZReportObjects>(),
     ClassRow<CVZChartDefinition>(),
@@ -39,11 +39,11 @@ constinit ObjectMapEntry ObjectMap[] = {
     ClassRow<CVZDateFieldFormat>(),
     ClassRow<CVZDateTimeFieldFormat>(),
     ClassRow<CVZTimeFieldFormat>(),
-    UnavailableClassRow<CVZSubreportObject>(),
+    ClassRow<CVZSubreportObject>(),
     ClassRow<CVZLineObject>(),
     ClassRow<CVZCommonFieldFormat>(),
     ClassRow<CVZBoxObject>(),
-    UnavailableClassRow<CVZCrossTabObject>(),
+    ClassRow<CVZCrossTabObject>(),
     ClassRow<CVZOlapGridObject>(),
     ClassRow<CVZMapObject>(),
     ClassRow<CVZBlobFieldObject>(),

@@ -56,6 +56,12 @@ std::string AsText(const VARIANT& value) {
     return ToUtf8(BstrView(text.bstrVal));
 }
 
+CComPtr<IDispatch> At(CComPtr<IDispatch> object, const std::vector<const OLECHAR*>& path) {
+    for (const OLECHAR* step : path)
+        object = step[0] <= u'9' ? GetObject(object, u"Item", {step}) : GetObject(object, step);
+    return object;
+}
+
 std::string ThreadErrorDescription() {
     CComPtr<IErrorInfo> info;
     CComBSTR description;

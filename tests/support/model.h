@@ -36,6 +36,9 @@ CComPtr<typename Coclass::Interface> Create() {
     return object;
 }
 
+// Follows properties; a digit is an item of a collection.
+CComPtr<IDispatch> At(CComPtr<IDispatch> object, const std::vector<const OLECHAR*>& path);
+
 // Properties, by name.
 CComVariant Get(IDispatch* object, const OLECHAR* name, std::vector<CComVariant> indexes = {});
 std::string GetText(IDispatch* object, const OLECHAR* name);

@@ -329,33 +329,106 @@ TEST_F(ChartStyleTest, ComparingCreatesTheFontsAndACopySharesOrClonesWhatIsHeld)
     }
 }
 
-using ChartDefinitionTest = ModelTest;
+using ChartObjectTest = ModelTest;
 
-TEST_F(ChartDefinitionTest, TheFieldsAreCreatedByTheirGettersAndByComparingAndAreClonedOrShared) {
-    const auto asked = Create<coclass::ChartDefinition>(), compared = Create<coclass::ChartDefinition>(),
-               other = Create<coclass::ChartDefinition>(), copied = Create<coclass::ChartDefinition>();
-    EXPECT_EQ(asked->get_ConditionFields(nullptr), E_POINTER);
-    EXPECT_EQ(asked->get_DataFields(nullptr), E_POINTER);
-    EXPECT_TRUE(AreEqual(compared, other));
-    const auto copy = CloneOf(copied);
+int32_t SectionCodeOf(IQORChartObject* chart) {
+    int32_t code = 0;
+    Require(chart->get_SectionCode(&code));
+    return code;
+}
 
-    // From here on only a definition that already holds collections can give them.
-    UnregisterClass(coclass::Fields::clsid);
-    for (const auto& definition : {asked, compared, other}) {
-        EXPECT_NE(GetObject(definition, u"ConditionFields"), nullptr);
-        EXPECT_NE(GetObject(definition, u"DataFields"), nullptr);
+TEST_F(ChartObjectTest, EveryAreaAndGroupArePackedIntoTheSectionCodeAndReadBack) {
+    const QzAreaSectionKindEnum areas[] = {
+        qzAreaSectionKindInvalid,     qzAreaSectionKindReportHeader, qzAreaSectionKindPageHeader,
+        qzAreaSectionKindGroupHeader, qzAreaSectionKindDetail,       qzAreaSectionKindGroupFooter,
+        qzAreaSectionKindPageFooter,  qzAreaSectionKindReportFooter, qzAreaSectionKindWholeReport};
+    const auto chart = Create<coclass::ChartObject>();
+    for (const QzAreaSectionKindEnum area : areas) {
+        for (int32_t group = 0; group < 25; ++group) {
+            SCOPED_TRACE(std::to_string(area) + " " + std::to_string(group));
+            // The middle part is the chart's only to keep.
+            Require(chart->put_SectionCode(17 * 25));
+            Require(chart->put_ChartGroupIndex(group));
+            Require(chart->put_ChartReportArea(area));
+            EXPECT_EQ(SectionCodeOf(chart), area * 1000 + 17 * 25 + group);
+
+            Require(chart->put_SectionCode(area * 1000 + 39 * 25 + group));
+            QzAreaSectionKindEnum readArea{};
+            int32_t readGroup = -1;
+            Require(chart->get_ChartReportArea(&readArea));
+            Require(chart->get_ChartGroupIndex(&readGroup));
+            EXPECT_EQ(std::pair(readArea, readGroup), std::pair(area, group));
+        }
     }
-    CComPtr<IQORFields> fields;
-    for (const auto& definition : {copied, copy}) {
-        EXPECT_EQ(definition->get_DataFields(fields.Out()), REGDB_E_CLASSNOTREG);
-        EXPECT_THAT(ThreadErrorDescription(), EndsWith(" - Fields"));
+    EXPECT_EQ(chart->get_ChartReportArea(nullptr), E_POINTER);
+    EXPECT_EQ(chart->get_ChartGroupIndex(nullptr), E_POINTER);
+}
+
+TEST_F(ChartObjectTest, APlaceThatNoSectionCodeHoldsIsRefusedAndTheCodeKept) {
+    // On one chart, in turn: a section code, an area or a group is put; then the code and its parts.
+    const struct {
+        char what;
+        int32_t value;
+        HRESULT status;
+        int32_t code, area, group;
+    } steps[] = {
+        {'c', 3027, S_OK, 3027, 3, 2},
+        {'g', 30, S_OK, 3030, 3, 5},
+        {'a', 5, S_OK, 5030, 5, 5},
+        {'c', 4999, S_OK, 4999, 4, 24},
+        {'a', 7, S_OK, 7999, 7, 24},
+        {'c', -1, S_OK, -1, 0, -1},
+        {'g', -26, S_OK, -1, 0, -1},
+        {'a', 3, E_INVALIDARG, -1, 0, -1},
+        {'a', -3, S_OK, -3001, -3, -1},
+        {'g', 1, E_INVALIDARG, -3001, -3, -1},
+        {'c', INT32_MAX, S_OK, INT32_MAX, 2147483, 22},
+        {'g', 24, E_INVALIDARG, INT32_MAX, 2147483, 22},
+        {'g', 20, S_OK, INT32_MAX - 2, 2147483, 20},
+        {'a', 2147484, E_INVALIDARG, INT32_MAX - 2, 2147483, 20},
+        {'c', INT32_MIN, S_OK, INT32_MIN, -2147483, -23},
+        {'a', -2147484, E_INVALIDARG, INT32_MIN, -2147483, -23},
+        {'g', INT32_MIN, S_OK, INT32_MIN, -2147483, -23},
+        {'c', 0, S_OK, 0, 0, 0},
+        {'a', INT32_MAX, E_INVALIDARG, 0, 0, 0},
+        {'a', 2147483, S_OK, 2147483000, 2147483, 0},
+    };
+    const auto chart = Create<coclass::ChartObject>();
+    for (const auto& step : steps) {
+        SCOPED_TRACE(&step - steps);
+        EXPECT_EQ(step.what == 'c'   ? chart->put_SectionCode(step.value)
+                  : step.what == 'a' ? chart->put_ChartReportArea(QzAreaSectionKindEnum(step.value))
+                                     : chart->put_ChartGroupIndex(step.value),
+                  step.status);
+        EXPECT_EQ(SectionCodeOf(chart), step.code);
+        EXPECT_EQ(GetText(chart, u"ChartReportArea"), std::to_string(step.area));
+        EXPECT_EQ(GetText(chart, u"ChartGroupIndex"), std::to_string(step.group));
+    }
+}
+
+TEST_F(ChartObjectTest, AChartWithoutADefinitionIsClonedAndCopiedWithoutTakingTheTargetsAway) {
+    const auto fresh = Create<coclass::ChartObject>();
+    EXPECT_EQ(fresh->put_ChartDefinition(nullptr), E_POINTER);
+    for (const VARIANT_BOOL deep : {VARIANT_FALSE, VARIANT_TRUE}) {
+        CComPtr<IQORReportObject> clone;
+        ASSERT_EQ(fresh->Clone(deep, clone.Out()), S_OK);
+        EXPECT_THAT(SaveXml(clone), HasSubstr("<ChartDefinition/><ChartStyle/>"));
     }
 
-    const auto held = GetObject(asked, u"DataFields");
-    EXPECT_TRUE(IsSameObject(GetObject(CloneOf(asked, VARIANT_FALSE), u"DataFields"), held));
-    const auto cloned = GetObject(CloneOf(asked), u"DataFields");
-    EXPECT_FALSE(IsSameObject(cloned, held));
-    EXPECT_TRUE(AreEqual(cloned, held));
+    const auto target = Create<coclass::ChartObject>();
+    const auto definition = GetObject(target, u"ChartDefinition");
+    Put(definition, u"ChartType", int32_t(qzChartTypeDetail));
+    EXPECT_EQ(target->put_ChartDefinition(nullptr), E_POINTER);
+    Require(fresh->CopyTo(target, VARIANT_TRUE));
+    EXPECT_TRUE(IsSameObject(GetObject(target, u"ChartDefinition"), definition));
+
+    // A load without the elements leaves none, which the next get makes afresh.
+    Require(LoadXml(target, "<Width>10</Width>"));
+    EXPECT_EQ(GetText(target, u"Width"), "10");
+    EXPECT_THAT(SaveXml(target), HasSubstr("<ChartDefinition/><ChartStyle/>"));
+    EXPECT_EQ(GetText(GetObject(target, u"ChartDefinition"), u"ChartType"), "0");
+    Put(target, u"ChartStyle", CComVariant(static_cast<IDispatch*>(nullptr)));
+    EXPECT_NE(GetObject(target, u"ChartStyle"), nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Areas and sections: the sub-objects that their getters create, what a copy makes of them, and what the two
-// classes of area make of each other.
+// Areas and sections (and the definition's areas): the sub-objects that their getters create, what a copy
+// makes of them, and what the two classes of area make of each other.
 
 #include "objectmodels/lamidor/vzlamidor.idl.h"
 #include "tests/support/model.h"
@@ -35,6 +35,8 @@ const LazyGetter kLazyGetters[] = {
     {"SectionFormat", coclass::Section::clsid, u"Format",
      Ask<IQORSection, IQORSectionFormat, &IQORSection::get_Format>, coclass::SectionFormat::clsid,
      "ReportSectionFormat"},
+    {"ReportDefinitionAreas", coclass::ReportDefinition::clsid, u"Areas",
+     Ask<IQORReportDefinition, IQORAreas, &IQORReportDefinition::get_Areas>, coclass::Areas::clsid, "Areas"},
     {"SectionReportObjects", coclass::Section::clsid, u"ReportObjects",
      Ask<IQORSection, IQORReportObjects, &IQORSection::get_ReportObjects>, coclass::ReportObjects::clsid,
      "ReportObjects"},
