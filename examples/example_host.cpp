@@ -173,6 +173,64 @@ CComPtr<IDispatch> BuildReportDefinition() {
     return definition;
 }
 
+// A text object of two paragraphs, a line, a box and a picture with its image, as a section holds them.
+CComPtr<IDispatch> BuildTextAndDrawings() {
+    const auto add = [](IDispatch* owner, const OLECHAR* collection, IDispatch* item) {
+        Check(CallMethod(Get(owner, collection).pdispVal, u"Add", {item}), "adding to " + ToUtf8(collection));
+    };
+    const auto run = Create(u"TarvelReports.ParagraphTextElement");
+    Put(run, u"Text", u"Statement of account");
+    const auto title = Create(u"TarvelReports.Paragraph");
+    Put(title, u"Alignment", int32_t(qzAlignmentHorizontalCenter));
+    add(title, u"ParagraphElements", run);
+
+    const auto field = Create(u"TarvelReports.ParagraphFieldElement");
+    Put(field, u"DataSource", u"{Customer.Name}");
+    Put(Get(Get(field, u"FieldFormat").pdispVal, u"StringFormat").pdispVal, u"CharacterSpacing", 2);
+    const auto tabStop = Create(u"TarvelReports.TabStop");
+    Put(tabStop, u"XOffset", 2880);
+    Put(tabStop, u"Alignment", int32_t(qzAlignmentRight));
+    const auto customer = Create(u"TarvelReports.Paragraph");
+    add(customer, u"ParagraphElements", field);
+    add(customer, u"TabStops", tabStop);
+
+    const auto text = Create(u"TarvelReports.TextObject");
+    Put(text, u"Name", u"Heading");
+    add(text, u"Paragraphs", title);
+    add(text, u"Paragraphs", customer);
+    std::printf("The text object reads \"%s\"\n", ToUtf8(Get(text, u"Text").bstrVal).c_str());
+
+    const auto line = Create(u"TarvelReports.LineObject");
+    Put(line, u"Top", 600);
+    Put(line, u"Right", 10080);
+    Put(line, u"LineStyle", int32_t(qzLineStyleDouble));
+    Put(line, u"LineColor", 0x404040);
+
+    const auto box = Create(u"TarvelReports.BoxObject");
+    Put(box, u"Width", 4320);
+    Put(box, u"Height", 1440);
+    Put(box, u"FillColor", 0xF0F0F0);
+    Put(box, u"CornerEllipseWidth", 120);
+    Put(box, u"CornerEllipseHeight", 120);
+
+    const auto image = Create(u"TarvelReports.ByteArray");
+    const uint8_t bytes[] = {'B', 'M', 0x3A, 0, 0, 0};
+    Put(image, u"Count", int32_t(std::size(bytes)));
+    for (int32_t i = 0; i < int32_t(std::size(bytes)); ++i)
+        Check(PutProperty(image, u"Item", bytes[i], {i}), "putting a byte");
+    const auto picture = Create(u"TarvelReports.PictureObject");
+    Put(picture, u"PictureType", int32_t(qzPictureTypeBitmap));
+    Put(picture, u"PictureData", image.Get());
+    Put(picture, u"Width", 2880);
+    Put(picture, u"OriginalWidth", 1440);
+    Put(Get(picture, u"PictureFormat").pdispVal, u"LeftCropping", -720);
+
+    const auto objects = Create(u"TarvelReports.ReportObjects");
+    for (const auto& object : {text, line, box, picture})
+        Check(CallMethod(objects, u"Add", {object.Get()}), "adding a report object");
+    return objects;
+}
+
 // A chart, a cross-tab and a subreport, placed in the group header section of a layout. What only the chart
 // style's internal interface offers, the template among it, is set through that interface, as no script
 // could.
@@ -254,6 +312,7 @@ bool SaveAndReload(const std::filesystem::path& file) {
     const auto definition = BuildReportDefinition();
     AddChartsTo(definition);
     built.emplace_back(definition.Get());
+    built.emplace_back(BuildTextAndDrawings().Get());
     Save(built, file);
     std::printf("Saved %zu objects to %s\n", built.size(), file.c_str());
 
@@ -276,8 +335,9 @@ bool Run(const std::u16string& library, const std::filesystem::path& folder) {
     if (const HRESULT status = RegisterServerModule(library.c_str()); FAILED(status)) {
         Check(status, "registering (" + GetLastErrorText() + ")");
     }
-    // Charts hold fields of the data side and a template of the common objects, from the libraries beside it.
-    for (const char16_t* sibling : {u"halvorn.so", u"ostrel.so"}) {
+    // Charts hold fields of the data side, and pictures and chart templates keep their bytes in byte arrays
+    // of the common-objects library: both libraries are installed next to this one.
+    for (const char* sibling : {"halvorn.so", "ostrel.so"}) {
         const auto path = std::filesystem::path(library).replace_filename(sibling);
         Check(RegisterServerModule(path.u16string().c_str()), "registering " + path.string());
     }

@@ -65,7 +65,7 @@ constinit ObjectMapEntry ObjectMap[] = {
     ClassRow<CQORTextObject>(),
     ClassRow<CQORParagraphElement>(),
     ClassRow<CQORParagraphTextElement>(),
-    UnavailableClassRow<CQORParagraphFieldElement>(),
+    ClassRow<CQORParagraphFieldElement>(),
     ClassRow<CQORMultiColumnArea>({.threadingModel = ThreadingModel::Apartment}),
     ClassRow<CQORGroupAreaFormat>(),
     ClassRow<CQORCrossTabGridOptions>(),

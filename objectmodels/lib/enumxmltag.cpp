@@ -20,13 +20,20 @@ int32_t DefaultOr(const CEnumXmlTag& map, int32_t value) {
 
 }  // namespace
 
-CComBSTR EnumValueToText(const CEnumXmlTag& map, int32_t value) {
+const OLECHAR* EnumTextOf(const CEnumXmlTag& map, int32_t value) {
     const EnumTag* tag = map.FindValue(value);
-    return CComBSTR(tag ? tag->text : map.Default().text);
+    return tag ? tag->text : map.Default().text;
 }
 
+CComBSTR EnumValueToText(const CEnumXmlTag& map, int32_t value) { return CComBSTR(EnumTextOf(map, value)); }
+
 int32_t EnumValueFromText(const CEnumXmlTag& map, const OLECHAR* text, int32_t current) {
-    const EnumTag* tag = text ? map.FindText(text) : nullptr;
+    const EnumTag* tag = text ? map.FindText(TextView(text)) : nullptr;
+    return tag ? tag->value : DefaultOr(map, current);
+}
+
+int32_t EnumValueFromText(const CEnumXmlTag& map, std::string_view ascii, int32_t current) {
+    const EnumTag* tag = map.FindText(ascii);
     return tag ? tag->value : DefaultOr(map, current);
 }
 

@@ -34,6 +34,14 @@ public:
     constexpr const EnumTag* FindText(std::u16string_view text) const {
         return Find(text, [](const EnumTag& tag) { return std::u16string_view(tag.text); });
     }
+    // A text of ASCII characters, compared as it stands.
+    constexpr const EnumTag* FindText(std::string_view ascii) const {
+        const auto found = std::ranges::find_if(Tags(), [ascii](const EnumTag& tag) {
+            return std::ranges::equal(std::u16string_view(tag.text), ascii, {}, {},
+                                      [](char c) { return char16_t(c); });
+        });
+        return found == Tags().end() ? nullptr : &*found;
+    }
 
 private:
     constexpr const EnumTag* Find(auto key, auto keyOf) const {
@@ -54,10 +62,12 @@ private:
 };
 
 // The value's text, else the default text, else null.
+const OLECHAR* EnumTextOf(const CEnumXmlTag& map, int32_t value);
 CComBSTR EnumValueToText(const CEnumXmlTag& map, int32_t value);
 
 // The text's value, else the default value, else `current`.
 int32_t EnumValueFromText(const CEnumXmlTag& map, const OLECHAR* text, int32_t current);
+int32_t EnumValueFromText(const CEnumXmlTag& map, std::string_view ascii, int32_t current);
 
 // The values of a comma-separated list of texts, ORed. When none is known: the default value, else 0.
 int32_t FlagsValueFromText(const CEnumXmlTag& map, const OLECHAR* text);

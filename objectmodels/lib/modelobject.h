@@ -46,7 +46,7 @@ struct Row {
         return Property::Member(self).Compare([&](auto* value) { return Property::Get(other, value); },
                                               equal);
     }
-    void Serialize(auto& self, IXMLDOMElement* parent, bool load, IUnknown* context) const {
+    void Serialize(auto& self, const _xml_util::XmlElement& parent, bool load, IUnknown* context) const {
         const PropertyElement xml{parent, element, context};
         load ? Property::Member(self).Load(xml) : Property::Member(self).Save(xml);
     }
@@ -61,7 +61,7 @@ struct XmlOnlyRow : Row<Property> {
 };
 template <class Property>
 struct CopyOnlyRow : Row<Property> {
-    void Serialize(auto&, IXMLDOMElement*, bool, IUnknown*) const {}
+    void Serialize(auto&, const _xml_util::XmlElement&, bool, IUnknown*) const {}
 };
 
 // A property whose putter also sets other properties, which a copy carries over by themselves. Onto an object
@@ -104,7 +104,7 @@ public:
         While([&](const auto& row) { return SUCCEEDED(status = row.Compare(self, other, equal)) && equal; });
         return FAILED(status) ? status : S_OK;
     }
-    void Serialize(auto& self, IXMLDOMElement* parent, bool load, IUnknown* context) const {
+    void Serialize(auto& self, const _xml_util::XmlElement& parent, bool load, IUnknown* context) const {
         While([&](const auto& row) {
             row.Serialize(self, parent, load, context);
             return true;
@@ -133,7 +133,7 @@ struct RowsThrough {
         const auto typed = QueryAs<I>(&other);
         return typed ? rows.Compare(self, *typed, equal) : E_NOINTERFACE;
     }
-    void Serialize(auto& self, IXMLDOMElement* parent, bool load, IUnknown* context) const {
+    void Serialize(auto& self, const _xml_util::XmlElement& parent, bool load, IUnknown* context) const {
         rows.Serialize(self, parent, load, context);
     }
 };
@@ -161,8 +161,9 @@ protected:
     }
 
     void XmlSerialize(IXMLDOMElement* element, bool load, IUnknown* context) override {
-        if (!load) _xml_util::WriteVersion(element, context);
-        T::Properties().Serialize(Self(), element, load, context);
+        const _xml_util::XmlElement xml(element);
+        if (!load) _xml_util::WriteVersion(xml, context);
+        T::Properties().Serialize(Self(), xml, load, context);
     }
 
 private:

@@ -17,7 +17,7 @@
 
 // Where a property stands in a document.
 struct PropertyElement {
-    IXMLDOMElement* parent;
+    _xml_util::XmlElement parent;
     const OLECHAR* name;
     IUnknown* context;
 };
@@ -87,11 +87,10 @@ template <class Enum, const _xml_util::CEnumXmlTag& TagMap>
 struct Enumerated : PlainValue<Enum> {
     using PlainValue<Enum>::PlainValue;
     void Save(const PropertyElement& xml) const {
-        _xml_util::WriteChildBSTR(xml.parent, xml.name, EnumValueToText(TagMap, this->value), xml.context);
+        _xml_util::WriteChildString(xml.parent, xml.name, EnumTextOf(TagMap, this->value), xml.context);
     }
     void Load(const PropertyElement& xml) {
-        this->value =
-            Enum(EnumValueFromText(TagMap, _xml_util::ReadChildBSTR(xml.parent, xml.name), this->value));
+        this->value = Enum(_xml_util::ReadChildEnum(xml.parent, xml.name, TagMap, this->value));
     }
 };
 

@@ -91,22 +91,23 @@ bool Answers(ISPersistXml* object, const IID& iid) {
 
 }  // namespace
 
-void WriteObject(IXMLDOMElement* element, ISPersistXml* object, IUnknown* context) {
+void WriteObject(const XmlElement& element, ISPersistXml* object, IUnknown* context) {
     if (!element || !object) return;
 
     // A name lost to a lack of memory would give a document that was saved without a word and cannot be
     // loaded.
     CComBSTR typeName;
     const HRESULT named = RaiseIfOutOfMemory(object->GetTypeName(typeName.Out()));
-    RaiseIfFailed(element->setAttribute(XsiTypeAttr, SUCCEEDED(named) && typeName ? typeName.Get() : u""));
+    SetAttribute(element, XsiTypeAttr, SUCCEEDED(named) && typeName ? typeName.Get() : u"");
 
     if (const auto host = QueryContext(context); host && WriteIds(element, object, *host)) return;
     RaiseIfCallFailed(object->Save(element, 1, context), object);
 }
 
-void WriteChildObject(IXMLDOMElement* parent, const OLECHAR* name, ISPersistXml* object, IUnknown* context) {
+void WriteChildObject(const XmlElement& parent, const OLECHAR* name, ISPersistXml* object,
+                      IUnknown* context) {
     if (!object && SkipsEmptyValues(context)) return;
-    WriteChild(parent, name, [&](IXMLDOMElement* child) { WriteObject(child, object, context); });
+    WriteChild(parent, name, [&](const XmlElement& child) { WriteObject(child, object, context); });
 }
 
 CComPtr<ISPersistXml> ReadObject(IXMLDOMElement* element, IPersistXmlObjectFactory* factory,
@@ -137,7 +138,7 @@ CComPtr<ISPersistXml> ReadObject(IXMLDOMElement* element, IPersistXmlObjectFacto
     return object;
 }
 
-CComPtr<ISPersistXml> ReadChildObject(IXMLDOMElement* parent, const OLECHAR* name,
+CComPtr<ISPersistXml> ReadChildObject(const XmlElement& parent, const OLECHAR* name,
                                       IPersistXmlObjectFactory* factory, IUnknown* context,
                                       const IID& wanted) {
     return ReadObject(FindChildElement(parent, name), factory, context, wanted);

@@ -8,15 +8,15 @@
 
 namespace _xml_util {
 
-void WriteObject(IXMLDOMElement* element, ISPersistXml* object, IUnknown* context);
+void WriteObject(const XmlElement& element, ISPersistXml* object, IUnknown* context);
 // No object gives an empty element, or none at all when the context skips empty values.
-void WriteChildObject(IXMLDOMElement* parent, const OLECHAR* name, ISPersistXml* object, IUnknown* context);
+void WriteChildObject(const XmlElement& parent, const OLECHAR* name, ISPersistXml* object, IUnknown* context);
 
 // Without a factory, the context's is used. A new object that does not answer `wanted` reads as no object,
 // and is dropped before it is registered or loaded: nothing that it would have built can outlive the load.
 CComPtr<ISPersistXml> ReadObject(IXMLDOMElement* element, IPersistXmlObjectFactory* factory,
                                  IUnknown* context, const IID& wanted = iid_of<IUnknown>);
-CComPtr<ISPersistXml> ReadChildObject(IXMLDOMElement* parent, const OLECHAR* name,
+CComPtr<ISPersistXml> ReadChildObject(const XmlElement& parent, const OLECHAR* name,
                                       IPersistXmlObjectFactory* factory, IUnknown* context,
                                       const IID& wanted = iid_of<IUnknown>);
 
@@ -27,10 +27,10 @@ CComPtr<ISPersistXml> CreateObjectFromProgID(const OLECHAR* typeName, const OLEC
 // An object that is held through interface I. One of another kind reads as no object.
 template <class I>
 struct CAtlComPointerSerializer {
-    static void Save(IXMLDOMElement* element, I* object, IUnknown* context) {
+    static void Save(const XmlElement& element, I* object, IUnknown* context) {
         WriteObject(element, QueryAs<ISPersistXml>(object), context);
     }
-    static CComPtr<I> Load(IXMLDOMElement* element, IUnknown* context) {
+    static CComPtr<I> Load(const XmlElement& element, IUnknown* context) {
         return QueryAs<I>(ReadObject(element, nullptr, context, iid_of<I>));
     }
 };

@@ -14,12 +14,12 @@ namespace _xml_util {
 // text that is neither a tag nor a number raises E_UNEXPECTED, so no entry is ever loaded under another key.
 template <const CEnumXmlTag& TagMap>
 struct CEnumTypeSerializer {
-    static void Save(IXMLDOMElement* element, int32_t key, IUnknown* /*context*/) {
+    static void Save(const XmlElement& element, int32_t key, IUnknown* /*context*/) {
         const EnumTag* tag = TagMap.FindValue(key);
         SetElementText(element, tag ? CComVariant(tag->text) : CComVariant(key));
     }
 
-    static int32_t Load(IXMLDOMElement* element, IUnknown* /*context*/) {
+    static int32_t Load(const XmlElement& element, IUnknown* /*context*/) {
         const CComBSTR text = GetElementString(element);
         if (const EnumTag* tag = TagMap.FindText(text.View())) return tag->value;
 
@@ -60,21 +60,23 @@ public:
     void Clear() override { m_map.clear(); }
 
     // Of two entries with one key, the first stays.
-    void LoadItem(IXMLDOMElement* item, IUnknown* context) override {
-        const auto keyElement = FindChildElement(item, m_keyName);
-        const auto valueElement = FindChildElement(item, m_valueName);
+    void LoadItem(IXMLDOMElement* itemHandle, IUnknown* context) override {
+        const XmlElement item(itemHandle);
+        const XmlElement keyElement = FindChild(item, m_keyName);
+        const XmlElement valueElement = FindChild(item, m_valueName);
         if (!keyElement || !valueElement) RaiseIfFailed(E_UNEXPECTED);
         auto key = KeySerializer::Load(keyElement, context);
         m_map.try_emplace(std::move(key), ValueSerializer::Load(valueElement, context));
     }
 
-    void SaveItem(IXMLDOMElement* item, IUnknown* context, int32_t index) override {
+    void SaveItem(IXMLDOMElement* itemHandle, IUnknown* context, int32_t index) override {
         if (index < 0 || index >= GetCount()) RaiseIfFailed(E_UNEXPECTED);
         const auto& entry = m_cursor.At(m_map, index);
+        const XmlElement item(itemHandle);
         WriteChild(item, m_keyName,
-                   [&](IXMLDOMElement* key) { KeySerializer::Save(key, entry.first, context); });
+                   [&](const XmlElement& key) { KeySerializer::Save(key, entry.first, context); });
         WriteChild(item, m_valueName,
-                   [&](IXMLDOMElement* value) { ValueSerializer::Save(value, entry.second, context); });
+                   [&](const XmlElement& value) { ValueSerializer::Save(value, entry.second, context); });
     }
 
 private:

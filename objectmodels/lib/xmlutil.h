@@ -5,13 +5,17 @@
 // value when there is none. Every failure is raised as a CComError.
 //
 // `context` is whatever the host passed to Save or Load. Null, or an object that does not answer
-// IPersistXmlContext, counts as no context.
+// IPersistXmlContext, counts as no context. Elements are taken as XmlElement, which an element's handle is
+// made into where it is passed; see xmlelement.h.
 #pragma once
 
+#include "objectmodels/lib/xmlelement.h"
 #include "platform/com/com_ptr.h"
 #include "platform/host/persist_xml.h"
 
 namespace _xml_util {
+
+class CEnumXmlTag;
 
 inline constexpr OLECHAR VersionAttr[] = u"version";
 inline constexpr OLECHAR CurrentPersistVersion[] = u"2";
@@ -52,56 +56,82 @@ inline CComPtr<IPersistXmlContext> QueryContext(IUnknown* context) {
 bool SkipsEmptyValues(IUnknown* context);
 
 // Null when the element has no such attribute.
-CComBSTR GetAttribute(IXMLDOMElement* element, const OLECHAR* name);
+CComBSTR GetAttribute(const XmlElement& element, const OLECHAR* name);
+void SetAttribute(const XmlElement& element, const OLECHAR* name, const OLECHAR* value);
+// A new element of the parent's document, not yet in it.
 CComPtr<IXMLDOMElement> CreateElement(IXMLDOMElement* parent, const OLECHAR* name);
-CComPtr<IXMLDOMElement> FindChildElement(IXMLDOMElement* parent, const OLECHAR* name);
+// The first child element of the name; none is no error. FindChild gives it without a handle where it can.
+CComPtr<IXMLDOMElement> FindChildElement(const XmlElement& parent, const OLECHAR* name);
+XmlElement FindChild(const XmlElement& parent, const OLECHAR* name);
 
-// The child is filled before it is appended, so a failure leaves no half of it in the document.
+// A child element while it is written. Where the DOM can, it is made in its parent at once and taken out
+// again unless it is completed; elsewhere it is appended once it is complete. So a failure while it is filled
+// leaves nothing of it in the document.
+class NewChild {
+public:
+    NewChild(const XmlElement& parent, const OLECHAR* name);
+    NewChild(const NewChild&) = delete;
+    ~NewChild();
+
+    const XmlElement& Element() const { return m_child; }
+    void Complete();
+
+private:
+    const XmlElement& m_parent;
+    XmlElement m_child;
+    bool m_isComplete = false;
+};
+
+// `fill` is given the child as an XmlElement, or as its handle.
 template <class Fill>
-void WriteChild(IXMLDOMElement* parent, const OLECHAR* name, Fill&& fill) {
-    const auto child = CreateElement(parent, name);
-    fill(child.Get());
-    RaiseIfFailed(parent->appendChild(child));
+void WriteChild(const XmlElement& parent, const OLECHAR* name, Fill&& fill) {
+    NewChild child(parent, name);
+    fill(child.Element());
+    child.Complete();
 }
 
 // The version attribute, kept in step with the context's current version.
 
-void WriteVersion(IXMLDOMElement* element, IUnknown* context, const OLECHAR* version = CurrentPersistVersion);
-CComBSTR ReadVersion(IXMLDOMElement* element, IUnknown* context);
+void WriteVersion(const XmlElement& element, IUnknown* context,
+                  const OLECHAR* version = CurrentPersistVersion);
+CComBSTR ReadVersion(const XmlElement& element, IUnknown* context);
 
 // The text of an element. Only a text node that is the first child is read; without one, the value is empty.
 
-void SetElementText(IXMLDOMElement* element, const VARIANT& value);
-void SetElementString(IXMLDOMElement* element, const OLECHAR* text);
-CComVariant GetElementText(IXMLDOMElement* element);
-CComBSTR GetElementString(IXMLDOMElement* element);
+void SetElementText(const XmlElement& element, const VARIANT& value);
+void SetElementString(const XmlElement& element, const OLECHAR* text);
+CComVariant GetElementText(const XmlElement& element);
+CComBSTR GetElementString(const XmlElement& element);
 
 // Plain values
 
-void WriteChildValue(IXMLDOMElement* parent, const OLECHAR* name, const VARIANT& value);
-void WriteChildLong(IXMLDOMElement* parent, const OLECHAR* name, int32_t value);
-void WriteChildShort(IXMLDOMElement* parent, const OLECHAR* name, int16_t value);
-void WriteChildBool(IXMLDOMElement* parent, const OLECHAR* name, bool value);
-void WriteChildDouble(IXMLDOMElement* parent, const OLECHAR* name, double value);
+void WriteChildValue(const XmlElement& parent, const OLECHAR* name, const VARIANT& value);
+void WriteChildLong(const XmlElement& parent, const OLECHAR* name, int32_t value);
+void WriteChildShort(const XmlElement& parent, const OLECHAR* name, int16_t value);
+void WriteChildBool(const XmlElement& parent, const OLECHAR* name, bool value);
+void WriteChildDouble(const XmlElement& parent, const OLECHAR* name, double value);
 
-CComVariant ReadChildValue(IXMLDOMElement* parent, const OLECHAR* name);
-int32_t ReadChildLong(IXMLDOMElement* parent, const OLECHAR* name);
-int16_t ReadChildShort(IXMLDOMElement* parent, const OLECHAR* name);
-bool ReadChildBool(IXMLDOMElement* parent, const OLECHAR* name);
-double ReadChildDouble(IXMLDOMElement* parent, const OLECHAR* name);
+CComVariant ReadChildValue(const XmlElement& parent, const OLECHAR* name);
+// The numbers are read and written as VARIANT conversion in English (United Kingdom) reads and writes them.
+int32_t ReadChildLong(const XmlElement& parent, const OLECHAR* name);
+int16_t ReadChildShort(const XmlElement& parent, const OLECHAR* name);
+bool ReadChildBool(const XmlElement& parent, const OLECHAR* name);
+// The value of the element's text in the tag map, as EnumValueFromText gives it.
+int32_t ReadChildEnum(const XmlElement& parent, const OLECHAR* name, const CEnumXmlTag& map, int32_t current);
+double ReadChildDouble(const XmlElement& parent, const OLECHAR* name);
 
 // Texts. An empty one is left out when the context skips empty values; what is read is never null.
 
-void WriteChildString(IXMLDOMElement* parent, const OLECHAR* name, const OLECHAR* text, IUnknown* context);
-void WriteChildBSTR(IXMLDOMElement* parent, const OLECHAR* name, BSTR text, IUnknown* context);
+void WriteChildString(const XmlElement& parent, const OLECHAR* name, const OLECHAR* text, IUnknown* context);
+void WriteChildBSTR(const XmlElement& parent, const OLECHAR* name, BSTR text, IUnknown* context);
 // Scrambled, not encrypted. The format holds only characters of the ANSI code page; any other raises
 // E_INVALIDARG, as the password would read back as a different one.
-void WriteChildPassword(IXMLDOMElement* parent, const OLECHAR* name, const OLECHAR* password,
+void WriteChildPassword(const XmlElement& parent, const OLECHAR* name, const OLECHAR* password,
                         IUnknown* context);
 
-std::u16string ReadChildString(IXMLDOMElement* parent, const OLECHAR* name);
-CComBSTR ReadChildBSTR(IXMLDOMElement* parent, const OLECHAR* name);
-CComBSTR ReadChildPassword(IXMLDOMElement* parent, const OLECHAR* name);
+std::u16string ReadChildString(const XmlElement& parent, const OLECHAR* name);
+CComBSTR ReadChildBSTR(const XmlElement& parent, const OLECHAR* name);
+CComBSTR ReadChildPassword(const XmlElement& parent, const OLECHAR* name);
 
 // Lists: one element per item, directly under the owner's element.
 
@@ -116,13 +146,13 @@ protected:
     ~CXmlSerializableContainer() = default;
 };
 
-void WriteCollection(IXMLDOMElement* parent, const OLECHAR* itemName, CXmlSerializableContainer& container,
+void WriteCollection(const XmlElement& parent, const OLECHAR* itemName, CXmlSerializableContainer& container,
                      IUnknown* context);
-void ReadCollection(IXMLDOMElement* parent, const OLECHAR* itemName, CXmlSerializableContainer& container,
+void ReadCollection(const XmlElement& parent, const OLECHAR* itemName, CXmlSerializableContainer& container,
                     IUnknown* context);
 
 // The whole XmlSerialize of an object that is nothing but a list.
-void SerializeCollection(IXMLDOMElement* element, bool load, const OLECHAR* itemName,
+void SerializeCollection(const XmlElement& element, bool load, const OLECHAR* itemName,
                          CXmlSerializableContainer& container, IUnknown* context);
 
 }  // namespace _xml_util

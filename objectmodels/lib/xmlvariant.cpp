@@ -24,14 +24,14 @@ constexpr struct {
     {u"Object", VT_DISPATCH}, {u"Nothing", VT_EMPTY},   {u"Null", VT_NULL},
 };
 
-void SetTypeAttribute(IXMLDOMElement* element, VARTYPE type) {
+void SetTypeAttribute(const XmlElement& element, VARTYPE type) {
     for (const auto& row : kTypeNames) {
-        if (row.type == type) return RaiseIfFailed(element->setAttribute(VariantTypeAttr, row.name));
+        if (row.type == type) return SetAttribute(element, VariantTypeAttr, row.name);
     }
     throw CComError(E_UNEXPECTED);
 }
 
-VARTYPE TypeOfElement(IXMLDOMElement* element) {
+VARTYPE TypeOfElement(const XmlElement& element) {
     const CComBSTR name = GetAttribute(element, VariantTypeAttr);
     if (!name)
         return EqualsIgnoreCase(GetAttribute(element, XsiTypeAttr).View(), DateTimeTypeValue) ? VT_DATE
@@ -42,13 +42,13 @@ VARTYPE TypeOfElement(IXMLDOMElement* element) {
     throw CComError(E_UNEXPECTED);
 }
 
-void WriteDate(IXMLDOMElement* element, DATE date) {
+void WriteDate(const XmlElement& element, DATE date) {
     SYSTEMTIME time;
     if (!VariantTimeToSystemTime(date, &time)) throw CComError(E_INVALIDARG);
     char text[64];
     std::snprintf(text, sizeof text, DateTimeTextFormat, time.wYear, time.wMonth, time.wDay, time.wHour,
                   time.wMinute, time.wSecond, time.wMilliseconds);
-    RaiseIfFailed(element->setAttribute(XsiTypeAttr, DateTimeTypeValue));
+    SetAttribute(element, XsiTypeAttr, DateTimeTypeValue);
     SetElementString(element, ToUtf16(text).c_str());
 }
 
@@ -71,7 +71,7 @@ CComVariant ReadInteger(const CComVariant& text) {
 
 }  // namespace
 
-void WriteVariant(IXMLDOMElement* element, const VARIANT& value, IUnknown* context) {
+void WriteVariant(const XmlElement& element, const VARIANT& value, IUnknown* context) {
     if (value.vt == VT_DATE) return WriteDate(element, value.date);
 
     if (IsObjectType(value.vt)) {
@@ -83,11 +83,12 @@ void WriteVariant(IXMLDOMElement* element, const VARIANT& value, IUnknown* conte
     SetElementText(element, text);
 }
 
-void WriteChildVariant(IXMLDOMElement* parent, const OLECHAR* name, const VARIANT& value, IUnknown* context) {
-    WriteChild(parent, name, [&](IXMLDOMElement* child) { WriteVariant(child, value, context); });
+void WriteChildVariant(const XmlElement& parent, const OLECHAR* name, const VARIANT& value,
+                       IUnknown* context) {
+    WriteChild(parent, name, [&](const XmlElement& child) { WriteVariant(child, value, context); });
 }
 
-CComVariant ReadVariant(IXMLDOMElement* element, IPersistXmlObjectFactory* factory, IUnknown* context) {
+CComVariant ReadVariant(const XmlElement& element, IPersistXmlObjectFactory* factory, IUnknown* context) {
     switch (const VARTYPE type = TypeOfElement(element)) {
         case VT_UNKNOWN: {
             const auto object = QueryAs<IUnknown>(ReadObject(element, factory, context));
@@ -99,9 +100,9 @@ CComVariant ReadVariant(IXMLDOMElement* element, IPersistXmlObjectFactory* facto
     }
 }
 
-CComVariant ReadChildVariant(IXMLDOMElement* parent, const OLECHAR* name, IPersistXmlObjectFactory* factory,
+CComVariant ReadChildVariant(const XmlElement& parent, const OLECHAR* name, IPersistXmlObjectFactory* factory,
                              IUnknown* context) {
-    const auto child = FindChildElement(parent, name);
+    const XmlElement child = FindChild(parent, name);
     return child ? ReadVariant(child, factory, context) : CComVariant();
 }
 

@@ -1,6 +1,7 @@
 #include "platform/host/xml_characters.h"
 
 #include <algorithm>
+#include <array>
 
 namespace hostkit {
 namespace {
@@ -17,7 +18,7 @@ constexpr Range kNameStart[] = {{'a', 'z'},       {'A', 'Z'},       {':', ':'}, 
 constexpr Range kNameRest[] = {{'0', '9'}, {'-', '.'}, {0xB7, 0xB7}, {0x300, 0x36F}, {0x203F, 0x2040}};
 
 template <size_t N>
-bool IsIn(const Range (&ranges)[N], char32_t c) {
+constexpr bool IsIn(const Range (&ranges)[N], char32_t c) {
     return std::ranges::any_of(ranges, [c](Range range) { return c >= range.first && c <= range.last; });
 }
 
@@ -33,7 +34,12 @@ std::u16string Widen(std::string_view stored) {
 }  // namespace
 
 void Store(std::u16string_view text, std::string& stored) {
-    stored.clear();
+    // Nearly every name and value is ASCII, which is copied as it stands.
+    stored.resize(text.size());
+    size_t ascii = 0;
+    for (; ascii < text.size() && IsAscii(text[ascii]); ++ascii) stored[ascii] = char(text[ascii]);
+    stored.resize(ascii);
+    text.remove_prefix(ascii);
     while (!text.empty()) AppendCharacter(TakeCharacter(text), stored);
 }
 
@@ -50,8 +56,37 @@ HRESULT StoredToBstr(std::string_view stored, BSTR* out) {
     return S_OK;
 }
 
+bool IsStoredForm(std::string_view stored, std::u16string_view text) {
+    // Names are nearly always ASCII, which is the same in both forms.
+    const size_t ascii = std::min(stored.size(), text.size());
+    size_t same = 0;
+    while (same < ascii && IsAscii(text[same]) && stored[same] == char(text[same])) ++same;
+    stored.remove_prefix(same);
+    text.remove_prefix(same);
+    while (!stored.empty() && !text.empty()) {
+        if (TakeCharacter(stored) != TakeCharacter(text)) return false;
+    }
+    return stored.empty() && text.empty();
+}
+
+// For ASCII: 1 where a name may start with the character, 2 where it may go on with it.
+constexpr auto kAsciiNameCharacters = [] {
+    std::array<uint8_t, 128> table{};
+    for (char32_t c = 0; c < 128; ++c) table[c] = IsIn(kNameStart, c) ? 3 : IsIn(kNameRest, c) ? 2 : 0;
+    return table;
+}();
+
 bool IsXmlName(std::string_view stored) {
-    if (stored.empty() || !IsIn(kNameStart, TakeCharacter(stored))) return false;
+    if (stored.empty()) return false;
+    const auto isAsciiName = [](std::string_view name) {
+        for (size_t i = 0; i < name.size(); ++i) {
+            const auto c = uint8_t(name[i]);
+            if (c >= 128 || !(kAsciiNameCharacters[c] & (i == 0 ? 1 : 2))) return false;
+        }
+        return true;
+    };
+    if (isAsciiName(stored)) return true;
+    if (!IsIn(kNameStart, TakeCharacter(stored))) return false;
     while (!stored.empty()) {
         const char32_t c = TakeCharacter(stored);
         if (!IsIn(kNameStart, c) && !IsIn(kNameRest, c)) return false;

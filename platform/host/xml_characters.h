@@ -17,4 +17,7 @@ HRESULT StoredToBstr(std::string_view stored, BSTR* out);
 
 bool IsXmlName(std::string_view stored);
 
+// Whether the stored form of `text` is `stored`, without making it.
+bool IsStoredForm(std::string_view stored, std::u16string_view text);
+
 }  // namespace hostkit

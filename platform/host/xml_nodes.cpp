@@ -7,6 +7,7 @@
 
 #include "platform/com/implements.h"
 #include "platform/host/xml_characters.h"
+#include "platform/host/xml_direct.h"
 #include "platform/os/unicode.h"
 
 namespace hostkit {
@@ -29,8 +30,8 @@ inline constexpr IID iid_of<hostkit::NodePlace> = "{7C1B6E50-3A52-4F0E-9B1D-5E0A
 namespace hostkit {
 namespace {
 
-template <class Interface>
-class Node : public Implements<Interface, NodePlace> {
+template <class Interface, class... More>
+class Node : public Implements<Interface, NodePlace, More...> {
 public:
     HRESULT get_childNodes(IXMLDOMNodeList** children) override;
     HRESULT get_firstChild(IXMLDOMNode** child) override;
@@ -41,7 +42,7 @@ public:
 protected:
     void* FindInterface(const IID& iid) override {
         if (iid == iid_of<Interface> || iid == iid_of<IXMLDOMNode>) return static_cast<Interface*>(this);
-        return Implements<Interface, NodePlace>::FindInterface(iid);
+        return Implements<Interface, NodePlace, More...>::FindInterface(iid);
     }
 };
 
@@ -65,15 +66,20 @@ public:
     }
     pugi::xml_node RootElement() const;
     HRESULT Append(pugi::xml_node parent, pugi::xml_node& child);
+    // Where a node goes that has been made and is not wanted, as if it had never been appended.
+    void Discard(pugi::xml_node node) {
+        if (m_loose.append_move(node)) ++m_removals;
+    }
 
     // How often a node has left a parent.
     uint64_t Removals() const { return m_removals; }
 
     // The stored form of a text, until the next call.
-    const std::string& Stored(const OLECHAR* text) {
-        Store(TextView(text), m_stored);
+    const std::string& Stored(std::u16string_view text) {
+        Store(text, m_stored);
         return m_stored;
     }
+    const std::string& Stored(const OLECHAR* text) { return Stored(TextView(text)); }
 
 private:
     bool IsLoose(pugi::xml_node node) const { return node.parent() == m_loose; }
@@ -87,8 +93,8 @@ private:
 };
 
 // A node other than the document. As it stands, a comment or a processing instruction.
-template <class Interface>
-class InnerNode : public Node<Interface> {
+template <class Interface, class... More>
+class InnerNode : public Node<Interface, More...> {
 public:
     InnerNode(Document* document, pugi::xml_node node) {
         this->m_document = document;
@@ -106,7 +112,29 @@ pugi::xml_attribute AddAttribute(pugi::xml_node element, const char* name) {
     return {};
 }
 
-class Element final : public InnerNode<IXMLDOMElement> {
+pugi::xml_node At(XmlNode node) { return pugi::xml_node(reinterpret_cast<pugi::xml_node_struct*>(node)); }
+XmlNode Of(pugi::xml_node node) { return reinterpret_cast<XmlNode>(node.internal_object()); }
+
+pugi::xml_attribute FindAttribute(pugi::xml_node element, std::u16string_view name) {
+    for (auto attribute = element.first_attribute(); attribute; attribute = attribute.next_attribute()) {
+        if (IsStoredForm(attribute.name(), name)) return attribute;
+    }
+    return {};
+}
+
+pugi::xml_node FindChild(pugi::xml_node parent, std::u16string_view name) {
+    for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling()) {
+        if (child.type() == pugi::node_element && IsStoredForm(child.name(), name)) return child;
+    }
+    return {};
+}
+
+// One of 64 marks for a name. Two names may share one; one name always has the same.
+uint64_t MarkOf(std::string_view stored) {
+    return uint64_t(1) << ((stored.size() * 7 + uint8_t(stored.front()) + uint8_t(stored.back()) * 3) % 64);
+}
+
+class Element final : public InnerNode<IXMLDOMElement, IXmlDirect> {
 public:
     using InnerNode::InnerNode;
 
@@ -131,6 +159,44 @@ public:
             return attribute.set_value(m_document->Stored(value).c_str()) ? S_OK : E_OUTOFMEMORY;
         });
     }
+
+    XmlNode Node() override { return Of(m_node); }
+    XmlNode FindChildElement(XmlNode parent, std::u16string_view name) override;
+    HRESULT GetHandle(XmlNode element, IXMLDOMElement** handle) override;
+
+    XmlNode FirstChild(XmlNode node) override { return Of(m_document->FirstChild(At(node))); }
+    XmlNode NextSibling(XmlNode node) override { return Of(m_document->NextSibling(At(node))); }
+    bool IsElementNamed(XmlNode node, std::u16string_view name) override {
+        return At(node).type() == pugi::node_element && IsStoredForm(At(node).name(), name);
+    }
+
+    bool GetLeadingText(XmlNode element, std::string_view* text) override {
+        const pugi::xml_node first = At(element).first_child();
+        if (!IsText(first)) return false;
+        *text = first.value();
+        return true;
+    }
+    bool GetAttribute(XmlNode element, std::u16string_view name, std::string_view* value) override {
+        const pugi::xml_attribute attribute = FindAttribute(At(element), name);
+        if (attribute) *value = attribute.value();
+        return bool(attribute);
+    }
+    HRESULT StoredToBstr(std::string_view stored, BSTR* text) override {
+        return hostkit::StoredToBstr(stored, text);
+    }
+
+    HRESULT AppendElement(XmlNode parent, std::u16string_view name, XmlNode* element) override;
+    HRESULT AppendText(XmlNode element, std::u16string_view text) override;
+    HRESULT AppendStoredText(XmlNode element, std::string_view text) override;
+    HRESULT SetAttribute(XmlNode element, std::u16string_view name, std::u16string_view value) override;
+    void Remove(XmlNode element) override { m_document->Discard(At(element)); }
+
+private:
+    // The child that FindChildElement found last where it looked first, and the marks of the names of all
+    // elements before it.
+    pugi::xml_node m_found;
+    uint64_t m_namesBefore = 0;
+    uint64_t m_removalsBefore = 0;
 };
 
 class Text final : public InnerNode<IXMLDOMText> {
@@ -196,25 +262,25 @@ private:
     uint64_t m_removals = 0;
 };
 
-template <class Interface>
-HRESULT Node<Interface>::get_childNodes(IXMLDOMNodeList** children) {
+template <class Interface, class... More>
+HRESULT Node<Interface, More...>::get_childNodes(IXMLDOMNodeList** children) {
     if (!children) return E_POINTER;
     *children = new (std::nothrow) ChildList(this);
     return *children ? S_OK : E_OUTOFMEMORY;
 }
 
-template <class Interface>
-HRESULT Node<Interface>::get_firstChild(IXMLDOMNode** child) {
+template <class Interface, class... More>
+HRESULT Node<Interface, More...>::get_firstChild(IXMLDOMNode** child) {
     return HandOut(this->m_document, this->m_document->FirstChild(this->m_node), child);
 }
 
-template <class Interface>
-HRESULT Node<Interface>::get_nextSibling(IXMLDOMNode** sibling) {
+template <class Interface, class... More>
+HRESULT Node<Interface, More...>::get_nextSibling(IXMLDOMNode** sibling) {
     return HandOut(this->m_document, this->m_document->NextSibling(this->m_node), sibling);
 }
 
-template <class Interface>
-HRESULT Node<Interface>::get_ownerDocument(IXMLDOMDocument** document) {
+template <class Interface, class... More>
+HRESULT Node<Interface, More...>::get_ownerDocument(IXMLDOMDocument** document) {
     if (!document) return E_POINTER;
     *document = std::is_same_v<Interface, IXMLDOMDocument> ? nullptr : this->m_document;
     if (!*document) return S_FALSE;
@@ -222,11 +288,77 @@ HRESULT Node<Interface>::get_ownerDocument(IXMLDOMDocument** document) {
     return S_OK;
 }
 
-template <class Interface>
-HRESULT Node<Interface>::appendChild(IXMLDOMNode* child) {
+template <class Interface, class... More>
+HRESULT Node<Interface, More...>::appendChild(IXMLDOMNode* child) {
     const auto place = QueryAs<NodePlace>(child);
     if (!place || place->m_document != this->m_document) return E_INVALIDARG;
     return this->m_document->Append(this->m_node, place->m_node);
+}
+
+XmlNode Element::FindChildElement(XmlNode parent, std::u16string_view name) {
+    if (At(parent) != m_node) return Of(FindChild(At(parent), name));
+    // A child that has moved, or any other change, leaves nothing known about the order.
+    if (m_removalsBefore != m_document->Removals() || (m_found && m_found.parent() != m_node)) {
+        m_found = {};
+        m_namesBefore = 0;
+        m_removalsBefore = m_document->Removals();
+    }
+    pugi::xml_node next = m_found ? m_found.next_sibling() : m_node.first_child();
+    while (next && next.type() != pugi::node_element) next = next.next_sibling();
+    if (next && IsStoredForm(next.name(), name) && !(m_namesBefore & MarkOf(next.name()))) {
+        m_namesBefore |= MarkOf(next.name());
+        m_found = next;
+        return Of(next);
+    }
+    // Out of order, asked for again, or not there.
+    return Of(FindChild(m_node, name));
+}
+
+HRESULT Element::GetHandle(XmlNode element, IXMLDOMElement** handle) {
+    if (At(element).type() != pugi::node_element) return E_INVALIDARG;
+    return HandOutAs<Element>(m_document, At(element), handle);
+}
+
+HRESULT Element::AppendElement(XmlNode parent, std::u16string_view name, XmlNode* element) {
+    if (!element) return E_POINTER;
+    *element = nullptr;
+    if (At(parent).type() != pugi::node_element) return E_INVALIDARG;
+    return CatchOutOfMemory([&] {
+        const std::string& stored = m_document->Stored(name);
+        if (!IsXmlName(stored)) return E_INVALIDARG;
+        pugi::xml_node node = At(parent).append_child(pugi::node_element);
+        if (!node.set_name(stored.c_str())) {
+            At(parent).remove_child(node);
+            return E_OUTOFMEMORY;
+        }
+        *element = Of(node);
+        return S_OK;
+    });
+}
+
+HRESULT Element::AppendStoredText(XmlNode element, std::string_view text) {
+    if (At(element).type() != pugi::node_element) return E_INVALIDARG;
+    pugi::xml_node node = At(element).append_child(pugi::node_pcdata);
+    if (node.set_value(text.data(), text.size())) return S_OK;
+    At(element).remove_child(node);
+    return E_OUTOFMEMORY;
+}
+
+HRESULT Element::AppendText(XmlNode element, std::u16string_view text) {
+    return CatchOutOfMemory([&] { return AppendStoredText(element, m_document->Stored(text)); });
+}
+
+HRESULT Element::SetAttribute(XmlNode element, std::u16string_view name, std::u16string_view value) {
+    if (At(element).type() != pugi::node_element) return E_INVALIDARG;
+    return CatchOutOfMemory([&] {
+        pugi::xml_attribute attribute = FindAttribute(At(element), name);
+        if (!attribute) {
+            const std::string& storedName = m_document->Stored(name);
+            if (!IsXmlName(storedName)) return E_INVALIDARG;
+            attribute = AddAttribute(At(element), storedName.c_str());
+        }
+        return attribute.set_value(m_document->Stored(value).c_str()) ? S_OK : E_OUTOFMEMORY;
+    });
 }
 
 HRESULT Document::get_documentElement(IXMLDOMElement** element) {

@@ -53,11 +53,20 @@ TEST_F(ElementTest, ComparingCreatesTheFontColourAsTheGetterDoesAndANullArgument
     EXPECT_EQ(text->CopyTo(generic, VARIANT_TRUE), E_NOINTERFACE);
     EXPECT_EQ(GetText(FontOf(text), u"Size"), "14");
 
+    // A field element's format is made before its argument is tested, too.
+    const auto field = Create<coclass::ParagraphFieldElement>();
+    EXPECT_EQ(field->get_FieldFormat(nullptr), E_POINTER);
+
     UnregisterClass(coclass::FontColor::clsid);
+    UnregisterClass(coclass::FieldFormat::clsid);
     EXPECT_NE(GetObject(generic, u"FontColor"), nullptr);
+    EXPECT_NE(GetObject(field, u"FieldFormat"), nullptr);
     CComPtr<IQORFontColor> none;
     EXPECT_EQ(Create<coclass::ParagraphTextElement>()->get_FontColor(none.Out()), REGDB_E_CLASSNOTREG);
     EXPECT_THAT(ThreadErrorDescription(), EndsWith(" - FontColor"));
+    CComPtr<IQORFieldFormat> noFormat;
+    EXPECT_EQ(Create<coclass::ParagraphFieldElement>()->get_FieldFormat(noFormat.Out()), REGDB_E_CLASSNOTREG);
+    EXPECT_THAT(ThreadErrorDescription(), EndsWith(" - FieldFormat"));
 }
 
 TEST_F(ElementTest, OnlyTheClassedElementsKeepTheirKind) {
@@ -154,17 +163,23 @@ TEST_F(ParagraphTest, ItsPartsAreCreatedBeforeTheArgumentIsTestedAndAFailureIsRa
 }
 
 TEST_F(ParagraphTest, ElementsOfEachClassComeBackAsThemselvesInTheirOrder) {
-    const auto paragraph =
-        ParagraphOf({TextElement(u"a"), Create<coclass::ParagraphElement>(), TextElement(u"b")});
+    const auto field = Create<coclass::ParagraphFieldElement>();
+    Put(field, u"DataSource", u"{Orders.Amount}");
+    Put(GetObject(GetObject(field, u"FieldFormat"), u"NumericFormat"), u"NDecimalPlaces", 3);
+    const auto paragraph = ParagraphOf({TextElement(u"a"), Create<coclass::ParagraphElement>(), field});
     Add(GetObject(paragraph, u"TabStops"), Create<coclass::TabStop>());
     Put(GetObject(paragraph, u"IndentAndSpacingFormat"), u"LeftIndent", 720);
     const auto loaded = Reloaded(paragraph);
     EXPECT_TRUE(AreEqual(paragraph, loaded));
     for (const auto& [i, name] :
-         {std::pair{0, "ParagraphTextElement"}, {1, "ParagraphElement"}, {2, "ParagraphTextElement"}})
+         {std::pair{0, "ParagraphTextElement"}, {1, "ParagraphElement"}, {2, "ParagraphFieldElement"}})
         EXPECT_EQ(GetText(ElementAt(loaded, i), u"ClassName"), std::string("TarvelReports.") + name);
-    EXPECT_FALSE(AreEqual(
-        paragraph, ParagraphOf({TextElement(u"a"), Create<coclass::ParagraphElement>(), TextElement(u"B")})));
+    EXPECT_EQ(GetText(GetObject(GetObject(ElementAt(loaded, 2), u"FieldFormat"), u"NumericFormat"),
+                      u"NDecimalPlaces"),
+              "3");
+
+    Put(GetObject(GetObject(field, u"FieldFormat"), u"NumericFormat"), u"NDecimalPlaces", 2);
+    EXPECT_FALSE(AreEqual(paragraph, loaded));
 }
 
 }  // namespace

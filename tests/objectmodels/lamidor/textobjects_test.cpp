@@ -11,12 +11,19 @@ using testing::Not;
 
 namespace {
 
-// A piece is a text element's text; "#" stands for a plain element and "-" for an empty slot.
+// A piece is a text element's text; "#" stands for a plain element, "-" for an empty slot, and "@D" for a
+// field element whose data source is D.
 using Paragraph = std::vector<const OLECHAR*>;
 
 CComPtr<IQORParagraphElement> ElementFor(const OLECHAR* piece) {
-    if (std::u16string_view(piece) == u"-") return nullptr;
-    if (std::u16string_view(piece) == u"#") return Create<coclass::ParagraphElement>();
+    const std::u16string_view text = piece;
+    if (text == u"-") return nullptr;
+    if (text == u"#") return Create<coclass::ParagraphElement>();
+    if (text.starts_with(u'@')) {
+        const auto field = Create<coclass::ParagraphFieldElement>();
+        Put(field, u"DataSource", piece + 1);
+        return QueryAs<IQORParagraphElement>(field);
+    }
     const auto element = Create<coclass::ParagraphTextElement>();
     Put(element, u"Text", piece);
     return QueryAs<IQORParagraphElement>(element);
@@ -68,7 +75,8 @@ TEST_F(TextObjectTest, TheTextJoinsTheElementsPiecesWithOneLineFeedBetweenAny) {
         {{}, ""},
         {{Paragraph{}}, ""},
         {{Paragraph{u"A"}}, "A"},
-        {{Paragraph{u"A", u"#", u"B"}, Paragraph{u"C"}}, "A\nB\nC"},
+        {{Paragraph{u"A", u"@D", u"B"}, Paragraph{u"C"}}, "A\nD\nB\nC"},
+        {{Paragraph{u"A", u"#", u"B"}, Paragraph{u"@", u"C", u"@{Orders.Id}"}}, "A\nB\nC\n{Orders.Id}"},
         {{Paragraph{u"A", u"", u"B"}}, "A\nB"},
         {{Paragraph{u""}, Paragraph{}, Paragraph{u"C", u""}}, "C"},
         {{Paragraph{u"-", u"A"}, std::nullopt, Paragraph{u"B", u"-"}}, "A\nB"},
@@ -85,10 +93,11 @@ TEST_F(TextObjectTest, TheTextJoinsTheElementsPiecesWithOneLineFeedBetweenAny) {
 }
 
 TEST_F(TextObjectTest, TheTextDependsOnTheElementsClassNotItsKindAndCreatesNoParagraphs) {
-    const auto object = TextObjectOf({Paragraph{u"A", u"#"}});
+    const auto object = TextObjectOf({Paragraph{u"A", u"#", u"@F"}});
     Put(ElementAt(object, 0, 0), u"Kind", int32_t(qzParagraphElementKindInvalid));
     Put(ElementAt(object, 0, 1), u"Kind", int32_t(qzParagraphElementKindText));
-    EXPECT_EQ(GetText(object, u"Text"), "A");
+    Put(ElementAt(object, 0, 2), u"Kind", int32_t(qzParagraphElementKindTab));
+    EXPECT_EQ(GetText(object, u"Text"), "A\nF");
 
     const auto empty = Create<coclass::TextObject>();
     CComBSTR text;
