@@ -133,7 +133,7 @@ struct RowsThrough {
         const auto typed = QueryAs<I>(&other);
         return typed ? rows.Compare(self, *typed, equal) : E_NOINTERFACE;
     }
-    void Serialize(auto& self, IXMLDOMElement* parent, bool load, IUnknown* context) const {
+    void Serialize(auto& self, const _xml_util::XmlElement& parent, bool load, IUnknown* context) const {
         rows.Serialize(self, parent, load, context);
     }
 };
