@@ -231,6 +231,65 @@ CComPtr<IDispatch> BuildTextAndDrawings() {
     return objects;
 }
 
+// A chart, a cross-tab and a subreport, placed in the group header section of a layout. What only the chart
+// style's internal interface offers, the template among it, is set through that interface, as no script
+// could.
+void AddChartsTo(IDispatch* layout) {
+    const auto chart = Create(u"TarvelReports.ChartObject");
+    Put(chart, u"Name", u"SalesChart");
+    Put(chart, u"ChartReportArea", int32_t(qzAreaSectionKindGroupHeader));
+    Put(chart, u"ChartGroupIndex", 1);
+    const CComVariant definition = Get(chart, u"ChartDefinition");
+    Put(definition.pdispVal, u"ChartType", int32_t(qzChartTypeGroup));
+    const auto amount = Create(u"TarvelReports.DatabaseField");
+    Put(amount, u"Name", u"Amount");
+    Put(amount, u"TableName", u"Orders");
+    Check(CallMethod(Get(definition.pdispVal, u"DataFields").pdispVal, u"Add", {amount.Get()}),
+          "adding a field");
+
+    const CComVariant style = Get(chart, u"ChartStyle");
+    Put(style.pdispVal, u"Type", int32_t(qzChartStyleTypePie));
+    const CComVariant options = Get(style.pdispVal, u"TextOptions");
+    Put(options.pdispVal, u"Title", u"Sales by region");
+    Put(options.pdispVal, u"Footnote", u"In thousands of €");
+    Put(Get(options.pdispVal, u"TitleFont").pdispVal, u"Color", 0x000080);
+    const auto internal = QueryAs<IQORChartStyleInternal>(style.pdispVal);
+    CComPtr<IQORFontColor> legend;
+    Check(internal->put_AxisYTitle(CComBSTR(u"Amount")), "putting AxisYTitle");
+    Check(internal->get_LegendFont(legend.Out()), "getting LegendFont");
+    Put(Get(legend, u"Font").pdispVal, u"Name", u"Georgia");
+    const auto bytes = Create(u"TarvelReports.ByteArray");
+    Put(bytes, u"Count", 3);
+    for (const int32_t i : {0, 1, 2})
+        Check(PutProperty(bytes, u"Item", uint8_t(0xC0 + i), {i}), "putting a template byte");
+    Check(internal->put_Template(QueryAs<IQORByteArray>(bytes)), "putting Template");
+
+    const auto crossTab = Create(u"TarvelReports.CrossTabObject");
+    Put(crossTab, u"Name", u"SalesGrid");
+    Put(crossTab, u"Top", 2880);
+    const CComVariant grid = Get(crossTab, u"GridFormat");
+    Put(grid.pdispVal, u"EnableShowGrid", true);
+    Put(grid.pdispVal, u"RowGrandTotalColor", 0xE0E0E0);
+
+    const auto subreport = Create(u"TarvelReports.SubreportObject");
+    Put(subreport, u"SubreportName", u"Orders of the customer");
+    Put(subreport, u"EnableOnDemand", true);
+    const CComVariant links = Get(subreport, u"SubreportLinks");
+    for (const auto& [main, sub] :
+         {std::pair{u"{Orders.Customer}", u"?Customer"}, {u"{Orders.Year}", u"?Year"}}) {
+        const auto link = Create(u"TarvelReports.SubreportLink");
+        Put(link, u"MainReportFieldName", main);
+        Put(link, u"SubreportFieldName", sub);
+        Check(CallMethod(links.pdispVal, u"Add", {link.Get()}), "adding a link");
+    }
+
+    CComVariant section;
+    Check(CallMethod(layout, u"FindSectionByName", {u"Region"}, section.Out()), "finding a section");
+    const CComVariant objects = Get(section.pdispVal, u"ReportObjects");
+    for (const auto& object : {chart, crossTab, subreport})
+        Check(CallMethod(objects.pdispVal, u"Add", {object.Get()}), "adding a report object");
+}
+
 void Save(const Objects& objects, const std::filesystem::path& file) {
     CComPtr<IXMLDOMDocument> document;
     Check(
@@ -250,7 +309,9 @@ Objects Load(const std::filesystem::path& file) {
 bool SaveAndReload(const std::filesystem::path& file) {
     Objects built = BuildFormats();
     built.emplace_back(BuildReportObjects().Get());
-    built.emplace_back(BuildReportDefinition().Get());
+    const auto definition = BuildReportDefinition();
+    AddChartsTo(definition);
+    built.emplace_back(definition.Get());
     built.emplace_back(BuildTextAndDrawings().Get());
     Save(built, file);
     std::printf("Saved %zu objects to %s\n", built.size(), file.c_str());
@@ -274,15 +335,19 @@ bool Run(const std::u16string& library, const std::filesystem::path& folder) {
     if (const HRESULT status = RegisterServerModule(library.c_str()); FAILED(status)) {
         Check(status, "registering (" + GetLastErrorText() + ")");
     }
-    // Pictures keep their images in byte arrays of the common-objects library, installed next to this one.
-    const auto ostrel = std::filesystem::path(library).replace_filename("ostrel.so");
-    Check(RegisterServerModule(ostrel.u16string().c_str()), "registering " + ostrel.string());
+    // Charts hold fields of the data side, and pictures and chart templates byte arrays of the common objects,
+    // from the libraries beside it.
+    for (const char16_t* sibling : {u"halvorn.so", u"ostrel.so"}) {
+        const auto path = std::filesystem::path(library).replace_filename(sibling);
+        Check(RegisterServerModule(path.u16string().c_str()), "registering " + path.string());
+    }
     std::printf("Registered the library in %s\n", registry.c_str());
 
     ShowLocking(library);
     const bool allEqual = SaveAndReload(folder / "formats.xml");
 
-    CoFreeUnusedLibraries();
+    // No other thread can be inside the library, so it need not stay unused for a while first.
+    CoFreeUnusedLibrariesEx(0, 0);
     const bool unloaded = !GetModuleHandle(library.c_str());
     std::printf("Released everything; the library %s\n", unloaded ? "has unloaded" : "is STILL LOADED");
     return allEqual && unloaded;

@@ -35,6 +35,24 @@ public:
 };
 
 template <>
+struct ClassInfo<class CGuardedFormat>
+    : Class<coclass::PictureFormat, IQORPictureFormat, IDispatch, ISPersistXml, IQORObject> {};
+
+// Goes on past the left only with a format that answers IConnectionPointContainer, as COddFormat does.
+class CGuardedFormat : public ModelObject<CGuardedFormat> {
+public:
+    VZ_PROPERTY(LeftCropping, Long);
+    VZ_PROPERTY(TopCropping, Long);
+    VZ_PROPERTY(RightCropping, Long);
+    VZ_PROPERTY(BottomCropping, Long);
+
+    static constexpr auto Properties() {
+        return PropertyTable(Row<LeftCropping>{u"L"}, Through<IConnectionPointContainer>(PropertyTable()),
+                             Row<TopCropping>{u"T"});
+    }
+};
+
+template <>
 struct ClassInfo<class CPreparedColour> : Class<coclass::FontColor, IQORFontColor, IDispatch, ISPersistXml> {
 };
 
@@ -115,6 +133,30 @@ TEST_F(LazyObjectTest, APreparationThatFailsIsRaisedAndLeavesTheObjectHeld) {
 
     Require(colour->get_Font(font.Out()));
     EXPECT_EQ(GetText(font, u"Name"), "prepared");
+}
+
+using RowsThroughTest = ModelTest;
+
+TEST_F(RowsThroughTest, TheOtherObjectMustAnswerTheInterfaceForCopyingAndComparingToGoOn) {
+    CComPtr<IQORPictureFormat> source;
+    Require(CComObject<CGuardedFormat>::CreateInstance(source.Out()));
+    Require(source->put_LeftCropping(1));
+    Require(source->put_TopCropping(2));
+    EXPECT_EQ(SaveXml(source), "<L>1</L><T>2</T>");
+
+    const auto odd = OddFormat();
+    Require(source->CopyTo(odd, VARIANT_TRUE));
+    int32_t top = 0;
+    Require(odd->get_TopCropping(&top));
+    EXPECT_EQ(top, 2);
+
+    const auto plain = Create<coclass::PictureFormat>();
+    EXPECT_EQ(source->CopyTo(plain, VARIANT_TRUE), E_NOINTERFACE);
+    EXPECT_EQ(GetText(plain, u"LeftCropping"), "1");
+    EXPECT_EQ(GetText(plain, u"TopCropping"), "0");
+    VARIANT_BOOL equal = VARIANT_TRUE;
+    EXPECT_EQ(source->Equals(plain, &equal), E_NOINTERFACE);
+    EXPECT_FALSE(equal);
 }
 
 }  // namespace
