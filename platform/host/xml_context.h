@@ -5,10 +5,32 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/com/implements.h"
 #include "platform/host/content_index.h"
 #include "platform/host/persist_xml.h"
+
+namespace hostkit {
+
+// Objects by the ids that a document gives them. Ids that count up from 1, as a save gives them, are held in
+// a table; any others, which a document may choose as it likes, in an ordered map, so that no choice of ids
+// can make a look-up cost more, or the table take more room than the objects in it.
+class ObjectsById {
+public:
+    // Null when there is none.
+    IUnknown* Find(int32_t id) const;
+    // Replaces an earlier object of the id. Throws std::bad_alloc when memory has run out.
+    void Put(int32_t id, IUnknown* object);
+
+private:
+    static constexpr size_t kLargestGap = 8;
+
+    std::vector<CComPtr<IUnknown>> m_counted;  // the object of id i at i - 1
+    std::map<int32_t, CComPtr<IUnknown>> m_others;
+};
+
+}  // namespace hostkit
 
 // Serves one save or one load, on one thread. It holds every object it has seen, and nobody else may change
 // them while it is in use.
@@ -85,9 +107,8 @@ private:
     int32_t m_lastId = 0;
     hostkit::ContentIndex m_index;
 
-    // Ordered, because a document chooses these ids and could make them collide in a hash table.
-    std::map<int32_t, CComPtr<IUnknown>> m_objects;
-    std::map<int32_t, CComPtr<IUnknown>> m_contents;
+    hostkit::ObjectsById m_objects;
+    hostkit::ObjectsById m_contents;
     int32_t m_missedId = 0;
 };
 

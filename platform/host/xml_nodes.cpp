@@ -192,8 +192,10 @@ public:
     void Remove(XmlNode element) override { m_document->Discard(At(element)); }
 
 private:
-    // The child that FindChildElement found last where it looked first, and the marks of the names of all
-    // elements before it.
+    // The child that FindChildElement found where it looked first, and the marks of the names of all elements
+    // up to it.
+    pugi::xml_node Found(pugi::xml_node next);
+
     pugi::xml_node m_found;
     uint64_t m_namesBefore = 0;
     uint64_t m_removalsBefore = 0;
@@ -305,13 +307,17 @@ XmlNode Element::FindChildElement(XmlNode parent, std::u16string_view name) {
     }
     pugi::xml_node next = m_found ? m_found.next_sibling() : m_node.first_child();
     while (next && next.type() != pugi::node_element) next = next.next_sibling();
-    if (next && IsStoredForm(next.name(), name) && !(m_namesBefore & MarkOf(next.name()))) {
-        m_namesBefore |= MarkOf(next.name());
-        m_found = next;
-        return Of(next);
-    }
-    // Out of order, asked for again, or not there.
-    return Of(FindChild(m_node, name));
+    const bool isNext = next && IsStoredForm(next.name(), name);
+    if (isNext && !(m_namesBefore & MarkOf(next.name()))) return Of(Found(next));
+    // Out of order, asked for again, not there, or a name of the same mark as one before it.
+    const pugi::xml_node child = FindChild(m_node, name);
+    return Of(isNext && child == next ? Found(next) : child);
+}
+
+pugi::xml_node Element::Found(pugi::xml_node next) {
+    m_namesBefore |= MarkOf(next.name());
+    m_found = next;
+    return next;
 }
 
 HRESULT Element::GetHandle(XmlNode element, IXMLDOMElement** handle) {
