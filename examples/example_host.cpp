@@ -173,8 +173,8 @@ CComPtr<IDispatch> BuildReportDefinition() {
     return definition;
 }
 
-// A text object of two paragraphs, a line, a box and a picture with its image, as a section holds them.
-CComPtr<IDispatch> BuildTextAndDrawings() {
+// A text object of two paragraphs, a line, a box and a picture with its image, in the report's title.
+void AddTextAndDrawings(IDispatch* definition) {
     const auto add = [](IDispatch* owner, const OLECHAR* collection, IDispatch* item) {
         Check(CallMethod(Get(owner, collection).pdispVal, u"Add", {item}), "adding to " + ToUtf8(collection));
     };
@@ -225,10 +225,9 @@ CComPtr<IDispatch> BuildTextAndDrawings() {
     Put(picture, u"OriginalWidth", 1440);
     Put(Get(picture, u"PictureFormat").pdispVal, u"LeftCropping", -720);
 
-    const auto objects = Create(u"TarvelReports.ReportObjects");
-    for (const auto& object : {text, line, box, picture})
-        Check(CallMethod(objects, u"Add", {object.Get()}), "adding a report object");
-    return objects;
+    CComVariant section;
+    Check(CallMethod(definition, u"FindSectionByName", {u"Title"}, section.Out()), "finding the title");
+    for (const auto& object : {text, line, box, picture}) add(section.pdispVal, u"ReportObjects", object);
 }
 
 void Save(const Objects& objects, const std::filesystem::path& file) {
@@ -250,8 +249,9 @@ Objects Load(const std::filesystem::path& file) {
 bool SaveAndReload(const std::filesystem::path& file) {
     Objects built = BuildFormats();
     built.emplace_back(BuildReportObjects().Get());
-    built.emplace_back(BuildReportDefinition().Get());
-    built.emplace_back(BuildTextAndDrawings().Get());
+    const auto definition = BuildReportDefinition();
+    AddTextAndDrawings(definition);
+    built.emplace_back(definition.Get());
     Save(built, file);
     std::printf("Saved %zu objects to %s\n", built.size(), file.c_str());
 
