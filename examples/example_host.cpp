@@ -335,9 +335,9 @@ bool Run(const std::u16string& library, const std::filesystem::path& folder) {
     if (const HRESULT status = RegisterServerModule(library.c_str()); FAILED(status)) {
         Check(status, "registering (" + GetLastErrorText() + ")");
     }
-    // Charts hold fields of the data side, and pictures and chart templates keep their bytes in byte arrays
-    // of the common-objects library: both libraries are installed next to this one.
-    for (const char* sibling : {"halvorn.so", "ostrel.so"}) {
+    // Charts hold fields of the data side, and pictures and chart templates byte arrays of the common objects,
+    // from the libraries beside it.
+    for (const char16_t* sibling : {u"halvorn.so", u"ostrel.so"}) {
         const auto path = std::filesystem::path(library).replace_filename(sibling);
         Check(RegisterServerModule(path.u16string().c_str()), "registering " + path.string());
     }
@@ -346,7 +346,8 @@ bool Run(const std::u16string& library, const std::filesystem::path& folder) {
     ShowLocking(library);
     const bool allEqual = SaveAndReload(folder / "formats.xml");
 
-    CoFreeUnusedLibraries();
+    // No other thread can be inside the library, so it need not stay unused for a while first.
+    CoFreeUnusedLibrariesEx(0, 0);
     const bool unloaded = !GetModuleHandle(library.c_str());
     std::printf("Released everything; the library %s\n", unloaded ? "has unloaded" : "is STILL LOADED");
     return allEqual && unloaded;

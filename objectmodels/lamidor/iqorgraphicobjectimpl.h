@@ -52,8 +52,8 @@ private:
             return format && SUCCEEDED((format.Get()->*side)(&value)) ? value : 0;
         };
         const int32_t first = cropping(oneSide), second = cropping(otherSide);
-        const int64_t left = int64_t{original} - second - first;
-        if (left > 0) *scaling = double(shown) / double(left);
+        const int64_t remaining = int64_t{original} - second - first;
+        if (remaining > 0) *scaling = double(shown) / double(remaining);
         return S_OK;
     }
 };

@@ -43,21 +43,8 @@ public:
         if (!text) return E_POINTER;
         return CatchOutOfMemory([&] {
             std::u16string assembled;
-            const auto add = [&](const CComBSTR& piece) {
-                if (piece.View().empty()) return;
-                if (!assembled.empty()) assembled += u'\n';
-                assembled += piece.View();
-            };
             const HRESULT status = ForEachItem(m_Paragraphs.value.Get(), [&](IQORParagraph& paragraph) {
-                CComPtr<IQORParagraphElements> elements;
-                const HRESULT status = paragraph.get_ParagraphElements(elements.Out());
-                return FAILED(status) ? status
-                                      : ForEachItem(elements.Get(), [&](IQORParagraphElement& element) {
-                                            CComBSTR piece;
-                                            const HRESULT status = PieceOf(element, piece);
-                                            if (SUCCEEDED(status)) add(piece);
-                                            return status;
-                                        });
+                return AppendPieces(paragraph, assembled);
             });
             return FAILED(status) ? status : CopyToBstr(assembled, text);
         });
@@ -70,6 +57,20 @@ public:
     }
 
 private:
+    // Each piece that is not empty goes after a line feed, unless it is the first of the whole text.
+    static HRESULT AppendPieces(IQORParagraph& paragraph, std::u16string& text) {
+        CComPtr<IQORParagraphElements> elements;
+        if (const HRESULT status = paragraph.get_ParagraphElements(elements.Out()); FAILED(status))
+            return status;
+        return ForEachItem(elements.Get(), [&](IQORParagraphElement& element) {
+            CComBSTR piece;
+            const HRESULT status = PieceOf(element, piece);
+            if (SUCCEEDED(status) && !piece.View().empty())
+                text.append(text.empty() ? u"" : u"\n").append(piece.View());
+            return status;
+        });
+    }
+
     // The element's interfaces decide, not its kind.
     static HRESULT PieceOf(IQORParagraphElement& element, CComBSTR& piece) {
         if (const auto text = QueryAs<IQORParagraphTextElement>(&element)) return text->get_Text(piece.Out());

@@ -46,6 +46,13 @@ auto FirstFound(ICollection& collection, Find find) -> decltype(find(std::declva
     return nullptr;
 }
 
+// An empty slot is of no kind.
+QzAreaSectionKindEnum KindOf(IQORArea* area) {
+    QzAreaSectionKindEnum kind = qzAreaSectionKindInvalid;
+    if (area) PassOnFailure(area->get_Kind(&kind), *area);
+    return kind;
+}
+
 enum class From { Front, Back };
 
 // The area of the kind that comes n-th (from 0) in the direction.
@@ -54,10 +61,7 @@ CComPtr<IQORArea> NthArea(IQORAreas& areas, QzAreaSectionKindEnum kind, int32_t 
     const int32_t count = CountOf(areas);
     for (int32_t step = 0; step < count; ++step) {
         const auto area = ItemAt<IQORArea>(areas, from == From::Front ? step : count - 1 - step);
-        if (!area) continue;
-        QzAreaSectionKindEnum areaKind = qzAreaSectionKindInvalid;
-        PassOnFailure(area->get_Kind(&areaKind), *area);
-        if (areaKind == kind && n-- == 0) return area;
+        if (KindOf(area) == kind && n-- == 0) return area;
     }
     return nullptr;
 }
@@ -66,9 +70,7 @@ CComPtr<IQORArea> NthArea(IQORAreas& areas, QzAreaSectionKindEnum kind, int32_t 
 CComPtr<IQORArea> DetailArea(IQORAreas& areas) {
     if (const int32_t count = CountOf(areas); count % 2 == 1) {
         const auto middle = ItemAt<IQORArea>(areas, count / 2);
-        QzAreaSectionKindEnum kind = qzAreaSectionKindInvalid;
-        if (middle) PassOnFailure(middle->get_Kind(&kind), *middle);
-        if (kind == qzAreaSectionKindDetail) return middle;
+        if (KindOf(middle) == qzAreaSectionKindDetail) return middle;
     }
     return NthArea(areas, qzAreaSectionKindDetail, 0, From::Front);
 }
@@ -113,6 +115,7 @@ public:
         return PropertyTable(Row<Areas>{u"Areas"}, Row<ReportStyle>{u"ReportStyle"});
     }
 
+    // Slots kept free for later members.
     HRESULT reserved4() override { return E_NOTIMPL; }
     HRESULT reserved3() override { return E_NOTIMPL; }
     HRESULT reserved2() override { return E_NOTIMPL; }

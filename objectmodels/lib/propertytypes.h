@@ -156,12 +156,9 @@ struct NullWhenEmptyString : Text<CVZBstr> {
 
 // A secret, such as a password. It is saved only scrambled, and each copy of it that the property makes is
 // wiped when it is replaced or released. The getter hands out the empty text as null.
-struct SecretString {
-    using Value = BSTR;
-
+struct SecretString : Text<CSecretBstr> {
     HRESULT Get(BSTR* out) const;
     HRESULT Put(const OLECHAR* given);
-    HRESULT CopyTo(auto put, VARIANT_BOOL /*deep*/) const { return put(value.Get()); }
     HRESULT Compare(auto get, bool& equal) const {
         CSecretBstr other;
         const HRESULT status = get(other.Out());
@@ -174,8 +171,6 @@ struct SecretString {
     void Load(const PropertyElement& xml) {
         value.Attach(_xml_util::ReadChildPassword(xml.parent, xml.name).Detach());
     }
-
-    CSecretBstr value;
 };
 
 // A value of any type, held by value even when it is put by reference. A deep copy clones an object in it.

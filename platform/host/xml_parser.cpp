@@ -2,7 +2,10 @@
 // drop a part of the input without a word; those are looked for here.
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
+#include <cstring>
+#include <optional>
 #include <vector>
 
 #include "platform/host/xml_characters.h"
@@ -38,16 +41,33 @@ std::string_view AsUtf8(std::string_view xml, std::string& converted) {
     return converted;
 }
 
+using Bytes = signed char __attribute__((vector_size(16)));
+
+// Whether sixteen bytes are all ASCII characters other than the zero character.
+bool IsPlainAscii(const char* text) {
+    Bytes bytes;
+    std::memcpy(&bytes, text, sizeof bytes);
+    const Bytes outside = bytes <= 0;  // 0xFF where the high bit is set or the byte is zero
+    uint64_t halves[2];
+    std::memcpy(halves, &outside, sizeof halves);
+    return (halves[0] | halves[1]) == 0;
+}
+
 void CheckEncoding(std::string_view xml) {
-    for (std::string_view rest = xml; !rest.empty();) {
-        if (static_cast<signed char>(rest.front()) > 0) {
-            rest.remove_prefix(1);
+    for (size_t offset = 0; offset < xml.size();) {
+        if (offset + sizeof(Bytes) <= xml.size() && IsPlainAscii(xml.data() + offset)) {
+            offset += sizeof(Bytes);
             continue;
         }
-        const size_t offset = xml.size() - rest.size();
+        if (static_cast<signed char>(xml[offset]) > 0) {
+            ++offset;
+            continue;
+        }
+        std::string_view rest = xml.substr(offset);
         const char32_t c = TakeCharacter(rest);
         if (c == 0) throw Fault{offset, "Zero character"};
         if (c == kNoCharacter || IsSurrogate(c)) throw Fault{offset, "Neither UTF-8 nor UTF-16"};
+        offset = xml.size() - rest.size();
     }
 }
 
@@ -73,25 +93,99 @@ size_t EndOfVerbatim(std::string_view xml, size_t start) {
     throw Fault{start, "Document type declarations are not supported"};
 }
 
-// For a text whose tags pugixml has accepted.
-void CheckReferences(std::string_view xml) {
-    bool inTag = false;
-    char quote = 0;
-    for (size_t i = 0; i < xml.size(); ++i) {
-        const char c = xml[i];
-        if (c == '&') {
-            if (!StartsWithReference(xml.substr(i))) throw Fault{i, "Invalid character or entity reference"};
-        } else if (quote) {
-            if (c == quote) quote = 0;
-        } else if (inTag) {
-            if (c == '"' || c == '\'') quote = c;
-            inTag = c != '>';
-        } else if (c == '<') {
-            inTag = !xml.substr(i).starts_with("<!") && !xml.substr(i).starts_with("<?");
-            if (!inTag) i = EndOfVerbatim(xml, i);
-        }
+// Sixteen bytes at a time: the offset of the first of the characters at or after `from`, or the end.
+template <char... Characters>
+size_t FindFirstOf(std::string_view text, size_t from) {
+    for (; from + sizeof(Bytes) <= text.size(); from += sizeof(Bytes)) {
+        Bytes bytes;
+        std::memcpy(&bytes, text.data() + from, sizeof bytes);
+        // Each byte that is one of the characters becomes 0xFF, every other 0.
+        const Bytes found = ((bytes == static_cast<signed char>(Characters)) | ...);
+        uint64_t halves[2];
+        std::memcpy(halves, &found, sizeof halves);
+        if (halves[0]) return from + size_t(std::countr_zero(halves[0])) / 8;
+        if (halves[1]) return from + 8 + size_t(std::countr_zero(halves[1])) / 8;
     }
-    if (inTag) throw Fault{xml.size(), "Unfinished tag"};
+    while (from < text.size() && ((text[from] != Characters) && ...)) ++from;
+    return from;
+}
+
+// The names of one start tag's attributes. Few are compared in pairs as they come, many are sorted at its
+// end.
+class AttributeNames {
+public:
+    // Whether a name was given twice.
+    bool Add(std::string_view name) {
+        if (m_names.size() < kFew && std::ranges::find(m_names, name) != m_names.end()) return true;
+        m_names.push_back(name);
+        return false;
+    }
+    bool EndHasRepeated() {
+        bool isRepeated = false;
+        if (m_names.size() > kFew) {
+            std::ranges::sort(m_names);
+            isRepeated = std::ranges::adjacent_find(m_names) != m_names.end();
+        }
+        m_names.clear();
+        return isRepeated;
+    }
+
+private:
+    static constexpr size_t kFew = 8;
+    std::vector<std::string_view> m_names;
+};
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// Goes through the markup of a text whose tags pugixml has accepted, for what it passes over: references that
+// are none, and attributes that are given twice. A reference is reported at once, and an attribute only after
+// the whole text, as the place of the element; a tag that does not end is the last fault to be found.
+std::optional<size_t> CheckMarkup(std::string_view xml) {
+    std::optional<size_t> repeatedAttribute;
+    AttributeNames names;
+    size_t tagName = 0;
+    for (size_t i = 0; i < xml.size(); ++i) {
+        // Text, up to a tag.
+        i = FindFirstOf<'&', '<'>(xml, i);
+        if (i == xml.size()) break;
+        if (xml[i] == '&') {
+            if (!StartsWithReference(xml.substr(i))) throw Fault{i, "Invalid character or entity reference"};
+            continue;
+        }
+        if (xml.substr(i).starts_with("<!") || xml.substr(i).starts_with("<?")) {
+            i = EndOfVerbatim(xml, i);
+            continue;
+        }
+        // A tag, with its attributes, up to its end.
+        tagName = i + 1;
+        for (++i;; ++i) {
+            i = FindFirstOf<'&', '"', '\'', '=', '>'>(xml, i);
+            if (i == xml.size()) throw Fault{xml.size(), "Unfinished tag"};
+            const char c = xml[i];
+            if (c == '>') break;
+            if (c == '&') {
+                if (!StartsWithReference(xml.substr(i)))
+                    throw Fault{i, "Invalid character or entity reference"};
+            } else if (c == '=') {
+                size_t end = i;
+                while (end > tagName && IsBlank(xml[end - 1])) --end;
+                size_t start = end;
+                while (start > tagName && !IsBlank(xml[start - 1])) --start;
+                if (names.Add(xml.substr(start, end - start)) && !repeatedAttribute)
+                    repeatedAttribute = tagName;
+            } else {
+                // A value, up to its closing quote.
+                for (i = FindFirstOf<'&', '"', '\''>(xml, i + 1); i < xml.size() && xml[i] != c;
+                     i = FindFirstOf<'&', '"', '\''>(xml, i + 1)) {
+                    if (xml[i] == '&' && !StartsWithReference(xml.substr(i)))
+                        throw Fault{i, "Invalid character or entity reference"};
+                }
+                if (i == xml.size()) throw Fault{xml.size(), "Unfinished tag"};
+            }
+        }
+        if (names.EndHasRepeated() && !repeatedAttribute) repeatedAttribute = tagName;
+    }
+    return repeatedAttribute;
 }
 
 void CheckTopLevel(const pugi::xml_document& tree, size_t end) {
@@ -103,28 +197,15 @@ void CheckTopLevel(const pugi::xml_document& tree, size_t end) {
     if (!root) throw Fault{end, "No root element"};
 }
 
-void CheckAttributes(const pugi::xml_document& tree) {
-    std::vector<std::string_view> names;
-    const pugi::xml_node faulty = tree.find_node([&](pugi::xml_node node) {
-        names.clear();
-        for (auto attribute = node.first_attribute(); attribute; attribute = attribute.next_attribute()) {
-            names.push_back(attribute.name());
-        }
-        std::ranges::sort(names);
-        return std::ranges::adjacent_find(names) != names.end();
-    });
-    if (faulty) FailAt(faulty, "Repeated attribute");
-}
-
 pugi::xml_document Parse(std::string_view xml) {
     CheckEncoding(xml);
     pugi::xml_document tree;
     const auto result = tree.load_buffer(xml.data(), xml.size(), kParseOptions, pugi::encoding_utf8);
     if (result.status == pugi::status_out_of_memory) throw std::bad_alloc();
     if (!result) throw Fault{size_t(result.offset), result.description()};
-    CheckReferences(xml);
+    const std::optional<size_t> repeatedAttribute = CheckMarkup(xml);
     CheckTopLevel(tree, xml.size());
-    CheckAttributes(tree);
+    if (repeatedAttribute) throw Fault{*repeatedAttribute, "Repeated attribute"};
     return tree;
 }
 

@@ -2,7 +2,9 @@
 // to change or drop, and its indentation grows with the square of the depth.
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstring>
 
 #include "platform/host/xml_characters.h"
 #include "platform/host/xml_nodes.h"
@@ -13,23 +15,65 @@ namespace {
 constexpr size_t kIndentWidth = 2;
 constexpr size_t kDeepestIndent = 32;
 
-// An empty text node leaves no trace in the output, so it has no say in the layout either.
-bool IsEmptyText(pugi::xml_node node) { return IsText(node) && !*node.value(); }
+// The characters that are copied as they stand, by their first byte: in a text, and in an attribute value. A
+// text that is all blanks has none. Of the others, those beyond ASCII are copied unless XML has no place for
+// them.
+using PlainBytes = std::array<bool, 256>;
 
-bool HasContent(pugi::xml_node element) {
-    pugi::xml_node child = element.first_child();
-    while (IsEmptyText(child)) child = child.next_sibling();
-    return !child.empty();
+constexpr PlainBytes kPlainInText = [] {
+    PlainBytes plain{};
+    for (size_t b = ' '; b < plain.size(); ++b) plain[b] = b != '<' && b != '>' && b != '&';
+    plain['\t'] = plain['\n'] = true;
+    // The leads of the surrogates and of U+FFFE and U+FFFF, which are looked at more closely.
+    plain[0xED] = plain[0xEF] = false;
+    return plain;
+}();
+constexpr PlainBytes kPlainInAttribute = [] {
+    PlainBytes plain = kPlainInText;
+    plain['"'] = plain['\t'] = plain['\n'] = false;
+    return plain;
+}();
+constexpr PlainBytes kNothingPlain{};
+
+bool HasNoPlaceInXml(char32_t c) { return IsSurrogate(c) || c == 0xFFFE || c == 0xFFFF; }
+
+bool IsBlank(std::string_view text) {
+    return std::ranges::all_of(text, [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
 }
 
-bool HasText(pugi::xml_node element) {
-    return !element.find_child([](pugi::xml_node child) { return IsText(child) && *child.value(); }).empty();
-}
+// The text as it is written: through a pointer into room that grows.
+class Output {
+public:
+    void Put(std::string_view text) {
+        if (size_t(m_limit - m_end) < text.size()) Grow(text.size());
+        std::memcpy(m_end, text.data(), text.size());
+        m_end += text.size();
+    }
+    void Put(char c) { Put(std::string_view(&c, 1)); }
+
+    std::string Take() && {
+        m_text.resize(m_end - m_text.data());
+        return std::move(m_text);
+    }
+
+private:
+    void Grow(size_t more) {
+        const size_t used = m_end - m_text.data();
+        m_text.resize(std::max(2 * m_text.size(), used + more + 4096));
+        m_end = m_text.data() + used;
+        m_limit = m_text.data() + m_text.size();
+    }
+
+    std::string m_text;
+    char* m_end = m_text.data();
+    char* m_limit = m_end;
+};
 
 class Writer {
 public:
     // Writes a node and all that follows it.
     std::string Write(pugi::xml_node node) && {
+        Append(R"(<?xml version="1.0" encoding="UTF-8"?>)");
         while (node) {
             if (Open(node)) {
                 node = node.first_child();
@@ -41,20 +85,21 @@ public:
             }
             node = node.next_sibling();
         }
-        m_xml += '\n';
-        return std::move(m_xml);
+        Append('\n');
+        return std::move(m_xml).Take();
     }
 
 private:
     // True when the node's children and its end tag are still to come.
     bool Open(pugi::xml_node node) {
-        if (IsText(node)) {
+        const pugi::xml_node_type type = node.type();
+        if (type == pugi::node_pcdata || type == pugi::node_cdata) {
             WriteText(node.value());
             return false;
         }
         StartLine();
-        if (node.type() == pugi::node_element) return OpenElement(node);
-        if (node.type() == pugi::node_comment) {
+        if (type == pugi::node_element) return OpenElement(node);
+        if (type == pugi::node_comment) {
             Append("<!--", node.value(), "-->");
         } else {
             Append("<?", node.name(), *node.value() ? " " : "", node.value(), "?>");
@@ -66,15 +111,24 @@ private:
         Append('<', element.name());
         for (auto attribute = element.first_attribute(); attribute; attribute = attribute.next_attribute()) {
             Append(' ', attribute.name(), "=\"");
-            WriteEscaped(attribute.value(), [](char32_t c) { return c == '"' || c == '\t' || c == '\n'; });
+            WriteEscaped(attribute.value(), kPlainInAttribute);
             Append('"');
         }
-        if (!HasContent(element)) {
+        // An empty text node leaves no trace in the output, so it has no say in the layout either.
+        bool hasContent = false, hasText = false;
+        for (pugi::xml_node child = element.first_child(); child && !hasText; child = child.next_sibling()) {
+            const bool isText = IsText(child);
+            if (isText && !*child.value()) continue;
+            hasContent = true;
+            hasText = isText;
+            if (m_textHolder) break;
+        }
+        if (!hasContent) {
             Append("/>");
             return false;
         }
         Append('>');
-        if (!m_textHolder && HasText(element)) m_textHolder = element;
+        if (!m_textHolder && hasText) m_textHolder = element;
         ++m_depth;
         return true;
     }
@@ -87,30 +141,34 @@ private:
     }
 
     void StartLine() {
+        static constexpr std::string_view kIndent(
+            "                                                                ");
+        static_assert(kIndent.size() == kDeepestIndent * kIndentWidth);
         if (m_textHolder) return;
-        Append('\n');
-        m_xml.append(std::min(m_depth, kDeepestIndent) * kIndentWidth, ' ');
+        Append('\n', kIndent.substr(0, std::min(m_depth, kDeepestIndent) * kIndentWidth));
     }
 
     // A blank text is spelled out in references, which no parser takes for indentation.
     void WriteText(std::string_view text) {
-        const bool isBlank = text.find_first_not_of(" \t\r\n") == text.npos;
-        WriteEscaped(text, [isBlank](char32_t) { return isBlank; });
+        WriteEscaped(text, IsBlank(text) ? kNothingPlain : kPlainInText);
     }
 
-    template <class Predicate>
-    void WriteEscaped(std::string_view text, Predicate isSpecialHere) {
-        while (!text.empty()) {
-            const char* start = text.data();
-            const char32_t c = TakeCharacter(text);
-            const bool isControl = c < ' ' && c != '\t' && c != '\n';
-            if (c == '<' || c == '>' || c == '&' || isControl || IsSurrogate(c) || c == 0xFFFE ||
-                c == 0xFFFF || isSpecialHere(c)) {
-                WriteReference(c);
-            } else {
-                while (start != text.data()) Append(*start++);
-            }
+    // Copies runs of plain characters, and writes every other one as a reference.
+    void WriteEscaped(std::string_view text, const PlainBytes& plain) {
+        size_t run = 0;
+        for (size_t next = 0; next < text.size();) {
+            while (next < text.size() && plain[uint8_t(text[next])]) ++next;
+            if (next == text.size()) break;
+            const size_t start = next;
+            std::string_view rest = text.substr(next);
+            const char32_t c = TakeCharacter(rest);
+            next = text.size() - rest.size();
+            if (c >= 0x80 && !HasNoPlaceInXml(c)) continue;
+            m_xml.Put(text.substr(run, start - run));
+            WriteReference(c);
+            run = next;
         }
+        m_xml.Put(text.substr(run));
     }
 
     void WriteReference(char32_t c) {
@@ -127,10 +185,10 @@ private:
 
     template <class... Pieces>
     void Append(Pieces... pieces) {
-        ((m_xml += pieces), ...);
+        (m_xml.Put(pieces), ...);
     }
 
-    std::string m_xml = R"(<?xml version="1.0" encoding="UTF-8"?>)";
+    Output m_xml;
     size_t m_depth = 0;
     // The outermost open element that has text of its own; indenting inside it would add to that text.
     pugi::xml_node m_textHolder;

@@ -11,7 +11,7 @@ ModelTest::ModelTest() { std::filesystem::copy_file(REGISTRY_PATH, m_registry.Fi
 
 ModelTest::~ModelTest() {
     SetErrorInfo(0, nullptr);
-    CoFreeUnusedLibraries();
+    CoFreeUnusedLibrariesEx(0, 0);
     for (const char* module : {"lamidor.so", "halvorn.so", "ostrel.so", "quillet.so"}) {
         const auto path = std::filesystem::path(REGISTRY_PATH).replace_filename("lib") / module;
         EXPECT_EQ(GetModuleHandle(path.u16string().c_str()), nullptr) << module << " did not unload";

@@ -2,7 +2,6 @@
 // simple text objects.
 
 #include "objectmodels/lamidor/vzlamidor.idl.h"
-#include "platform/automation/error_info.h"
 #include "tests/support/model.h"
 
 using testing::EndsWith;
@@ -55,14 +54,6 @@ CComPtr<IDispatch> ParagraphAt(IDispatch* object, int32_t index) {
 
 CComPtr<IDispatch> ElementAt(IDispatch* object, int32_t paragraph, int32_t element) {
     return GetObject(GetObject(ParagraphAt(object, paragraph), u"ParagraphElements"), u"Item", {element});
-}
-
-std::string ThreadErrorDescription() {
-    CComPtr<IErrorInfo> info;
-    CComBSTR description;
-    if (GetErrorInfo(0, info.Out()) != S_OK) return "(none)";
-    Require(info->GetDescription(description.Out()));
-    return ToUtf8(description.View());
 }
 
 using TextObjectTest = ModelTest;
@@ -131,7 +122,7 @@ TEST_F(TextObjectTest, TheFontColourIsTheFirstParagraphsOrElseTheObjectsOwn) {
     const auto noOwn = TextObjectOf({Paragraph{u"A"}});
     CComPtr<IQORFontColor> none;
     EXPECT_EQ(noOwn->get_FontColor(none.Out()), REGDB_E_CLASSNOTREG);
-    EXPECT_EQ(ThreadErrorDescription(), "(none)");
+    EXPECT_EQ(ThreadErrorDescription(), "no error information");
     Require(QueryAs<IQORParagraphs>(GetObject(object, u"Paragraphs"))->Add(nullptr));
     EXPECT_TRUE(IsSameObject(GetObject(object, u"FontColor"), given));
 }

@@ -220,6 +220,31 @@ TEST(XmlText, SaysWhereATextIsMalformed) {
     }
 }
 
+// The checks go through a text several bytes at a time: a fault is found wherever in such a step it lies.
+TEST(XmlText, FindsAFaultWhereverItLies) {
+    const std::pair<std::string_view, const char*> faults[] = {
+        {"<r>ab\0</r>"sv, "Zero"},
+        {"<r>ab\xE9</r>", "UTF-8"},
+        {"<r>a&b;</r>", "reference"},
+        {"<r a='x' b='&#0;'/>", "reference"},
+        {"<r a='1' b='' a='2'/>", "Repeated attribute"},
+        {"<r><a x='1' y='2' z='3' p='1' q='2' s='3' t='4' u='5' v='6' p='7'/></r>", "Repeated attribute"},
+    };
+    for (const auto& [fault, message] : faults) {
+        CComPtr<IXMLDOMDocument> document;
+        XmlParseError unpadded;
+        ASSERT_EQ(ParseXml(fault, document.Out(), &unpadded), kXmlMalformed);
+        for (size_t padding = 1; padding <= 40; ++padding) {
+            SCOPED_TRACE(std::string(fault) + " after " + std::to_string(padding));
+            XmlParseError error;
+            const std::string xml = "<!--" + std::string(padding, 'x') + "-->\n" + std::string(fault);
+            EXPECT_EQ(ParseXml(xml, document.Out(), &error), kXmlMalformed);
+            EXPECT_EQ(std::pair(error.line, error.column), std::pair(unpadded.line + 1, unpadded.column));
+            EXPECT_THAT(error.message, HasSubstr(message));
+        }
+    }
+}
+
 // Anything quadratic takes minutes at these sizes, and anything recursive overflows the stack.
 TEST(XmlSize, DepthAndWidthCostOnlyTheirSize) {
     constexpr int32_t kCount = 200'000;
