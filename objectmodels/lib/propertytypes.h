@@ -239,6 +239,51 @@ struct NullOutIsInvalid : Kind {
     HRESULT Get(typename Kind::Value* out) const { return out ? Kind::Get(out) : E_INVALIDARG; }
 };
 
+// A sub-object that is there from the start. It is made when it is first needed, so that a put or a load,
+// which replace it, leave no object made in vain; once it has been replaced by none, nothing makes another. A
+// failure to make it comes from the first operation that needs it.
+template <class Coclass>
+struct InitialObject : Object<typename Coclass::Interface> {
+    using I = typename Coclass::Interface;
+
+    HRESULT Get(I** out) {
+        if (!out) return E_POINTER;
+        *out = nullptr;
+        const HRESULT status = Made();
+        return FAILED(status) ? status : Object<I>::Get(out);
+    }
+    HRESULT Put(I* given) {
+        m_isPending = false;
+        return Object<I>::Put(given);
+    }
+    HRESULT CopyTo(auto put, VARIANT_BOOL deep) {
+        const HRESULT status = Made();
+        return FAILED(status) ? status : Object<I>::CopyTo(put, deep);
+    }
+    HRESULT Compare(auto get, bool& equal) {
+        const HRESULT status = Made();
+        return FAILED(status) ? status : Object<I>::Compare(get, equal);
+    }
+    void Save(const PropertyElement& xml) {
+        _xml_util::RaiseIfFailed(Made());
+        Object<I>::Save(xml);
+    }
+    void Load(const PropertyElement& xml) {
+        m_isPending = false;
+        Object<I>::Load(xml);
+    }
+
+private:
+    HRESULT Made() {
+        if (!m_isPending) return S_OK;
+        const HRESULT status = this->value.CoCreateInstance(Coclass::clsid);
+        m_isPending = FAILED(status);
+        return status;
+    }
+
+    bool m_isPending = true;
+};
+
 // How a getter that creates its sub-object behaves when something goes wrong.
 struct CreationRule {
     // A null out argument gives E_POINTER either way; with this, the sub-object has been created by then.
