@@ -58,16 +58,17 @@ CComBSTR ToText(CComVariant value) {
     return text;
 }
 
-// Runs one direction of the scrambler, which tells the room it needs by failing.
+// Runs one direction of the scrambler, which tells the room it needs by failing, and otherwise why it failed.
 std::string Transform(decltype(ScrambleText)* transform, const std::string& input) {
     std::string output;
     for (size_t capacity = 0;; output.resize(capacity)) {
-        if (transform(input.data(), input.size(), output.data(), capacity)) {
+        HRESULT failure = S_OK;
+        if (transform(input.data(), input.size(), output.data(), capacity, &failure)) {
             // Cut in place: the text may be a password, which its reader wipes.
             output.resize(capacity);
             return output;
         }
-        if (capacity <= output.size()) RaiseIfFailed(E_FAIL);
+        if (capacity <= output.size()) RaiseIfFailed(failure);
     }
 }
 
