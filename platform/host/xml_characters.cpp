@@ -76,6 +76,19 @@ constexpr auto kAsciiNameCharacters = [] {
     return table;
 }();
 
+bool StoreName(std::u16string_view name, std::string& stored) {
+    stored.resize(name.size());
+    for (size_t i = 0; i < name.size(); ++i) {
+        const char16_t c = name[i];
+        if (c >= 128 || !(kAsciiNameCharacters[c] & (i == 0 ? 1 : 2))) {
+            Store(name, stored);
+            return IsXmlName(stored);
+        }
+        stored[i] = char(c);
+    }
+    return !name.empty();
+}
+
 bool IsXmlName(std::string_view stored) {
     if (stored.empty()) return false;
     const auto isAsciiName = [](std::string_view name) {

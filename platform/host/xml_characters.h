@@ -16,6 +16,8 @@ void Store(std::u16string_view text, std::string& stored);
 HRESULT StoredToBstr(std::string_view stored, BSTR* out);
 
 bool IsXmlName(std::string_view stored);
+// Store and IsXmlName at once, for a name that is to be stored: false when it is none.
+bool StoreName(std::u16string_view name, std::string& stored);
 
 // Whether the stored form of `text` is `stored`, without making it.
 bool IsStoredForm(std::string_view stored, std::u16string_view text);

@@ -80,6 +80,11 @@ public:
         return m_stored;
     }
     const std::string& Stored(const OLECHAR* text) { return Stored(TextView(text)); }
+    // Null when the text is not a name.
+    const std::string* StoredName(std::u16string_view name) {
+        return StoreName(name, m_stored) ? &m_stored : nullptr;
+    }
+    const std::string* StoredName(const OLECHAR* name) { return StoredName(TextView(name)); }
 
 private:
     bool IsLoose(pugi::xml_node node) const { return node.parent() == m_loose; }
@@ -152,10 +157,10 @@ public:
 
     HRESULT setAttribute(const OLECHAR* name, const OLECHAR* value) override {
         return CatchOutOfMemory([&] {
-            const std::string& storedName = m_document->Stored(name);
-            if (!IsXmlName(storedName)) return E_INVALIDARG;
-            pugi::xml_attribute attribute = m_node.attribute(storedName.c_str());
-            if (!attribute) attribute = AddAttribute(m_node, storedName.c_str());
+            const std::string* storedName = m_document->StoredName(name);
+            if (!storedName) return E_INVALIDARG;
+            pugi::xml_attribute attribute = m_node.attribute(storedName->c_str());
+            if (!attribute) attribute = AddAttribute(m_node, storedName->c_str());
             return attribute.set_value(m_document->Stored(value).c_str()) ? S_OK : E_OUTOFMEMORY;
         });
     }
@@ -330,10 +335,10 @@ HRESULT Element::AppendElement(XmlNode parent, std::u16string_view name, XmlNode
     *element = nullptr;
     if (At(parent).type() != pugi::node_element) return E_INVALIDARG;
     return CatchOutOfMemory([&] {
-        const std::string& stored = m_document->Stored(name);
-        if (!IsXmlName(stored)) return E_INVALIDARG;
+        const std::string* stored = m_document->StoredName(name);
+        if (!stored) return E_INVALIDARG;
         pugi::xml_node node = At(parent).append_child(pugi::node_element);
-        if (!node.set_name(stored.c_str())) {
+        if (!node.set_name(stored->c_str())) {
             At(parent).remove_child(node);
             return E_OUTOFMEMORY;
         }
@@ -359,9 +364,9 @@ HRESULT Element::SetAttribute(XmlNode element, std::u16string_view name, std::u1
     return CatchOutOfMemory([&] {
         pugi::xml_attribute attribute = FindAttribute(At(element), name);
         if (!attribute) {
-            const std::string& storedName = m_document->Stored(name);
-            if (!IsXmlName(storedName)) return E_INVALIDARG;
-            attribute = AddAttribute(At(element), storedName.c_str());
+            const std::string* storedName = m_document->StoredName(name);
+            if (!storedName) return E_INVALIDARG;
+            attribute = AddAttribute(At(element), storedName->c_str());
         }
         return attribute.set_value(m_document->Stored(value).c_str()) ? S_OK : E_OUTOFMEMORY;
     });
@@ -375,10 +380,10 @@ HRESULT Document::createElement(const OLECHAR* name, IXMLDOMElement** element) {
     if (!element) return E_POINTER;
     *element = nullptr;
     return CatchOutOfMemory([&] {
-        const std::string& stored = Stored(name);
-        if (!IsXmlName(stored)) return E_INVALIDARG;
+        const std::string* stored = StoredName(name);
+        if (!stored) return E_INVALIDARG;
         pugi::xml_node node = m_loose.append_child(pugi::node_element);
-        return node.set_name(stored.c_str()) ? HandOutAs<Element>(this, node, element) : E_OUTOFMEMORY;
+        return node.set_name(stored->c_str()) ? HandOutAs<Element>(this, node, element) : E_OUTOFMEMORY;
     });
 }
 
