@@ -3,7 +3,10 @@
 
 #include "objectmodels/lib/classinfo.h"
 
-// Bases are the interfaces that the class's own one extends.
+// Bases are the interfaces that the class's own one extends. Error information is promised for them too, so
+// that it reaches a caller who holds the object as one of them: a field as IQORField, say.
 template <class Coclass, class... Bases>
-using SiblingClass = Class<Coclass, typename Coclass::Interface, Bases..., IDispatch, ISupportErrorInfo,
-                           ISPersistXml, IMarshal, IQORObject>;
+struct SiblingClass : Class<Coclass, typename Coclass::Interface, Bases..., IDispatch, ISupportErrorInfo,
+                            ISPersistXml, IMarshal, IQORObject> {
+    using ErrorInfoInterfaces = InterfaceMap<typename Coclass::Interface, Bases...>;
+};

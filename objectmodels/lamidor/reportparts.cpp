@@ -34,3 +34,17 @@ public:
     }
 };
 VZ_DEFINE_CLASS(ReportPartIDs)
+
+// One report part of another report: the report's address, and the part's identifier in it.
+class CReportPartBookmark : public ModelObject<CReportPartBookmark> {
+    static constexpr CreationRule kCreatePartID{.clearsResultFirst = true};
+
+public:
+    VZ_PROPERTY(ReportURI, String);
+    VZ_PROPERTY(ReportPartID, LazyObject<coclass::ReportPartID, kCreatePartID>);
+
+    static constexpr auto Properties() {
+        return PropertyTable(Row<ReportURI>{u"ReportURI"}, Row<ReportPartID>{u"ReportPartID"});
+    }
+};
+VZ_DEFINE_CLASS(CReportPartBookmark)

@@ -1,18 +1,31 @@
 // What every class is made of. Its row in the library's class table (ClassInfo) chooses the optional parts.
 #pragma once
 
+#include <algorithm>
+
 #include "objectmodels/lib/classinfo.h"
 #include "objectmodels/lib/cloneable.h"
 #include "objectmodels/lib/xmlserializable.h"
 #include "platform/atl/dispatch_impl.h"
 
-// Promises error information for the class's own interface only, not for its bases.
-template <class Itf>
+// Promises error information for the interfaces of the list.
+template <class Interfaces>
 class ISupportErrorInfoImpl : public ISupportErrorInfo {
 public:
     HRESULT InterfaceSupportsErrorInfo(const IID& iid) override {
-        return iid == iid_of<Itf> ? S_OK : S_FALSE;
+        return std::ranges::count(Interfaces::kIds, iid) ? S_OK : S_FALSE;
     }
+};
+
+// They are the class's own interface only, not its bases, unless its row names them as ErrorInfoInterfaces.
+template <class T>
+struct ErrorInfoInterfacesOf {
+    using type = InterfaceMap<InterfaceOf<T>>;
+};
+template <class T>
+requires requires { typename ClassInfo<T>::ErrorInfoInterfaces; }
+struct ErrorInfoInterfacesOf<T> {
+    using type = typename ClassInfo<T>::ErrorInfoInterfaces;
 };
 
 template <class I>
@@ -30,7 +43,7 @@ class ClassAssembly
       public Cloneable<T, Base, CommonInterface<InterfaceOf<T>>>,
       public ISXmlSerializableImpl<T>,
       public IfAnswered<T, ISPersistXmlContentReference, ISPersistXmlContentReferenceImpl<T, InterfaceOf<T>>>,
-      public IfAnswered<T, ISupportErrorInfo, ISupportErrorInfoImpl<InterfaceOf<T>>>,
+      public IfAnswered<T, ISupportErrorInfo, ISupportErrorInfoImpl<typename ErrorInfoInterfacesOf<T>::type>>,
       public IfAnswered<T, IConnectionPointContainer, IConnectionPointContainerImpl> {
 public:
     using Interfaces = typename ClassInfo<T>::Interfaces;

@@ -87,12 +87,6 @@ public:
 
     HRESULT get_ClassName(BSTR* name) override { return static_cast<T*>(this)->GetTypeName(name); }
 
-protected:
-    // What a class adds to CopyOrCompare. The other object is neither null nor this one; `equal` starts as
-    // true. Both go through the other's accessors, stop at the first failure, and may raise it.
-    virtual HRESULT CopyOnto(Itf& target, VARIANT_BOOL deep) = 0;
-    virtual HRESULT CompareWith(Itf& other, bool& equal) = 0;
-
     // The other object when it is of this very class, else null. It may be anyone's implementation of Itf,
     // and all that is sure about those is that they start with the address of their table of operations.
     T* AsOwnClass(Itf& other) {
@@ -100,6 +94,12 @@ protected:
         const void* const others = &other;
         return std::memcmp(own, others, sizeof(void*)) == 0 ? static_cast<T*>(&other) : nullptr;
     }
+
+protected:
+    // What a class adds to CopyOrCompare. The other object is neither null nor this one; `equal` starts as
+    // true. Both go through the other's accessors, stop at the first failure, and may raise it.
+    virtual HRESULT CopyOnto(Itf& target, VARIANT_BOOL deep) = 0;
+    virtual HRESULT CompareWith(Itf& other, bool& equal) = 0;
 
 private:
     bool IsThis(Itf* other) { return IsSameObject(static_cast<Itf*>(this), other); }

@@ -64,6 +64,29 @@ struct CopyOnlyRow : Row<Property> {
     void Serialize(auto&, const _xml_util::XmlElement&, bool, IUnknown*) const {}
 };
 
+// A property whose putter also sets other properties, which a copy carries over by themselves. Onto an object
+// of the same class the value goes straight into the member, so that the putter cannot overwrite, or change
+// in a shared sub-object, what the copy has carried over; onto another class the putter runs.
+template <class Property>
+struct DirectCopyRow : Row<Property> {
+    HRESULT Copy(auto& self, auto& target, VARIANT_BOOL deep) const {
+        auto* const own = self.AsOwnClass(target);
+        if (!own) return Row<Property>::Copy(self, target, deep);
+        return Property::Member(self).CopyTo(
+            [&](const auto& value) { return Property::Member(*own).Put(value); }, deep);
+    }
+};
+
+// Where the rows of one template layer end and those of the next begin: each layer writes the version
+// attribute again before its own elements. Nothing else happens here.
+struct VersionRow {
+    HRESULT Copy(auto&, auto&, VARIANT_BOOL) const { return S_OK; }
+    HRESULT Compare(auto&, auto&, bool&) const { return S_OK; }
+    void Serialize(auto&, IXMLDOMElement* parent, bool load, IUnknown* context) const {
+        if (!load) _xml_util::WriteVersion(parent, context);
+    }
+};
+
 // Walks its rows in order, up to the first failure or difference. A table can be a row of another, which is
 // how a class includes the properties of the template it is built on.
 template <class... Rows>
@@ -95,6 +118,29 @@ private:
 
     std::tuple<Rows...> m_rows;
 };
+
+// Rows that copy onto and compare with another interface of the other object, which it has to answer: without
+// it, both end with E_NOINTERFACE. Through<I>(PropertyTable(...)) makes one.
+template <class I, class Table>
+struct RowsThrough {
+    Table rows;
+
+    HRESULT Copy(auto& self, auto& target, VARIANT_BOOL deep) const {
+        const auto typed = QueryAs<I>(&target);
+        return typed ? rows.Copy(self, *typed, deep) : E_NOINTERFACE;
+    }
+    HRESULT Compare(auto& self, auto& other, bool& equal) const {
+        const auto typed = QueryAs<I>(&other);
+        return typed ? rows.Compare(self, *typed, equal) : E_NOINTERFACE;
+    }
+    void Serialize(auto& self, const _xml_util::XmlElement& parent, bool load, IUnknown* context) const {
+        rows.Serialize(self, parent, load, context);
+    }
+};
+template <class I, class Table>
+constexpr RowsThrough<I, Table> Through(Table rows) {
+    return {rows};
+}
 
 // Where the class's interface extends another, the other object arrives as that base and may be of any class
 // over it: one that lacks this class's interface is unequal, and cannot be copied onto.

@@ -25,6 +25,19 @@ HRESULT String::Put(const OLECHAR* given) {
     });
 }
 
+HRESULT SecretString::Get(BSTR* out) const {
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    return value.View().empty() ? S_OK : CopyToBstr(value.View(), out);
+}
+
+HRESULT SecretString::Put(const OLECHAR* given) {
+    const BSTR copy = SysAllocString(given);
+    if (given && !copy) return E_OUTOFMEMORY;
+    value.Attach(copy);
+    return S_OK;
+}
+
 HRESULT Variant::Get(VARIANT* out) const {
     if (!out) return E_POINTER;
     VariantInit(out);

@@ -11,6 +11,7 @@
 #include "objectmodels/lib/cloneable.h"
 #include "objectmodels/lib/enumxmltag.h"
 #include "objectmodels/lib/xmlobjects.h"
+#include "shared/lib/secrettext.h"
 #include "shared/lib/variantutil.h"
 #include "shared/lib/vzbstr.h"
 
@@ -66,6 +67,13 @@ struct Short : PlainValue<int16_t> {
     void Load(const PropertyElement& xml) { value = _xml_util::ReadChildShort(xml.parent, xml.name); }
 };
 
+// Compared exactly, so two values that differ in their last bit are unequal. A missing element loads as 0.
+struct Double : PlainValue<double> {
+    using PlainValue::PlainValue;
+    void Save(const PropertyElement& xml) const { _xml_util::WriteChildDouble(xml.parent, xml.name, value); }
+    void Load(const PropertyElement& xml) { value = _xml_util::ReadChildDouble(xml.parent, xml.name); }
+};
+
 // Two elements, "<name>.Low" and "<name>.High", each a signed 32-bit number.
 struct Currency : PlainValue<CY> {
     using PlainValue::PlainValue;
@@ -108,25 +116,61 @@ struct Flag : FlagAsGiven {
     HRESULT Put(VARIANT_BOOL given) { return FlagAsGiven::Put(ToVariantBool(given)); }
 };
 
-// A text up to its first zero character. Null is the empty text, and the getter never returns null.
-struct String {
+// A text up to its first zero character, in a holder of automation strings. Null equals the empty text.
+template <class Holder>
+struct Text {
     using Value = BSTR;
 
-    HRESULT Get(BSTR* out) const { return CopyToBstr(value.View(), out); }
-    HRESULT Put(const OLECHAR* given);
     HRESULT CopyTo(auto put, VARIANT_BOOL /*deep*/) const { return put(value.Get()); }
     HRESULT Compare(auto get, bool& equal) const {
         CComBSTR other;
         const HRESULT status = get(other.Out());
-        equal = CVZBstr::IsEqual(value, other, false);
+        equal = CVZBstr::IsEqual(value.Get(), other, false);
         return status;
     }
     void Save(const PropertyElement& xml) const {
-        _xml_util::WriteChildBSTR(xml.parent, xml.name, value, xml.context);
+        _xml_util::WriteChildBSTR(xml.parent, xml.name, value.Get(), xml.context);
     }
-    void Load(const PropertyElement& xml) { value = _xml_util::ReadChildBSTR(xml.parent, xml.name); }
 
-    CComBSTR value;
+    Holder value;
+};
+
+// The getter never returns null. A getter or putter that runs out of memory says so, and a putter then keeps
+// the old text.
+struct String : Text<CComBSTR> {
+    String(const OLECHAR* initial = nullptr) : Text{CComBSTR(initial)} {}
+
+    HRESULT Get(BSTR* out) const { return CopyToBstr(value.View(), out); }
+    HRESULT Put(const OLECHAR* given);
+    void Load(const PropertyElement& xml) { value = _xml_util::ReadChildBSTR(xml.parent, xml.name); }
+};
+
+// The same, but null and the empty text are one state, which the getter hands out as null.
+struct NullWhenEmptyString : Text<CVZBstr> {
+    NullWhenEmptyString(const OLECHAR* initial = nullptr) : Text{CVZBstr(initial)} {}
+
+    HRESULT Get(BSTR* out) const { return value.CopyToBSTR(out); }
+    HRESULT Put(const OLECHAR* given) { return value.AssignBSTR(given); }
+    void Load(const PropertyElement& xml) { value = CVZBstr(_xml_util::ReadChildBSTR(xml.parent, xml.name)); }
+};
+
+// A secret, such as a password. It is saved only scrambled, and each copy of it that the property makes is
+// wiped when it is replaced or released. The getter hands out the empty text as null.
+struct SecretString : Text<CSecretBstr> {
+    HRESULT Get(BSTR* out) const;
+    HRESULT Put(const OLECHAR* given);
+    HRESULT Compare(auto get, bool& equal) const {
+        CSecretBstr other;
+        const HRESULT status = get(other.Out());
+        equal = CVZBstr::IsEqual(value.Get(), other.Get(), false);
+        return status;
+    }
+    void Save(const PropertyElement& xml) const {
+        _xml_util::WriteChildPassword(xml.parent, xml.name, value.Get(), xml.context);
+    }
+    void Load(const PropertyElement& xml) {
+        value.Attach(_xml_util::ReadChildPassword(xml.parent, xml.name).Detach());
+    }
 };
 
 // A value of any type, held by value even when it is put by reference. A deep copy clones an object in it.
@@ -182,10 +226,17 @@ struct Object {
     }
     void Load(const PropertyElement& xml) {
         value.Release();
-        value = QueryAs<I>(_xml_util::ReadChildObject(xml.parent, xml.name, nullptr, xml.context));
+        value = QueryAs<I>(_xml_util::ReadChildObject(xml.parent, xml.name, nullptr, xml.context, iid_of<I>));
     }
 
     CComPtr<I> value;
+};
+
+// The same kind, with a getter that takes a null out argument for a bad value rather than a missing one.
+template <class Kind>
+struct NullOutIsInvalid : Kind {
+    using Kind::Kind;
+    HRESULT Get(typename Kind::Value* out) const { return out ? Kind::Get(out) : E_INVALIDARG; }
 };
 
 // A sub-object that is there from the start. It is made when it is first needed, so that a put or a load,
@@ -237,22 +288,33 @@ private:
 struct CreationRule {
     // A null out argument gives E_POINTER either way; with this, the sub-object has been created by then.
     bool beforeArgumentTest = false;
+    // With this, the out argument is null when the creation fails; without, it is left as it was.
+    bool clearsResultFirst = false;
     // With a context text, a failed creation is raised from this place; without, it is only returned.
     const OLECHAR* raiseContext = nullptr;
+    // Raised as above, with the name of the class being created as the context text.
+    bool raiseWithClassName = false;
     const OLECHAR* sourceFile = nullptr;
     int32_t line = 0;
 };
 inline constexpr CreationRule kCreateAfterArgumentTest{};
 inline constexpr CreationRule kCreateBeforeArgumentTest{.beforeArgumentTest = true};
 
+// What a getter does to the sub-object that it has just created, before anything else sees it. It may raise
+// (from the rule's place); the sub-object stays held either way.
+struct AsCreated {
+    static void Prepare(IUnknown* /*created*/, const CreationRule& /*rule*/) {}
+};
+
 // A sub-object that its getter creates, through the registry, when none is held. Comparing goes through the
 // getters and so creates it on both sides; copying and saving do not.
-template <class Coclass, const CreationRule& Rule = kCreateAfterArgumentTest>
+template <class Coclass, const CreationRule& Rule = kCreateAfterArgumentTest, class Preparation = AsCreated>
 struct LazyObject : Object<typename Coclass::Interface> {
     using I = typename Coclass::Interface;
 
     HRESULT Get(I** out) {
         if (!out && !Rule.beforeArgumentTest) return E_POINTER;
+        if (out && Rule.clearsResultFirst) *out = nullptr;
         const HRESULT status = EnsureCreated();
         return FAILED(status) ? status : Object<I>::Get(out);
     }
@@ -266,7 +328,9 @@ private:
         if (this->value) return S_OK;
         const HRESULT status = this->value.CoCreateInstance(Coclass::clsid);
         return MethodBoundary([&] {
-            if (Rule.raiseContext) CheckHResult(Rule.sourceFile, Rule.line, status, Rule.raiseContext);
+            const OLECHAR* const context = Rule.raiseWithClassName ? Coclass::name.data() : Rule.raiseContext;
+            if (context) CheckHResult(Rule.sourceFile, Rule.line, status, context);
+            if (SUCCEEDED(status)) Preparation::Prepare(this->value.Get(), Rule);
             return status;
         });
     }

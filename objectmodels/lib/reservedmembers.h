@@ -20,3 +20,19 @@ public:
     HRESULT reserved1() override { return Stub(); }
     HRESULT reserved0() override { return Stub(); }
 };
+
+// The second block, which an interface keeps that extends one with the first.
+template <class Base, HRESULT (*Stub)()>
+class SecondReservedMembers : public Base {
+public:
+    HRESULT reserved19() override { return Stub(); }
+    HRESULT reserved18() override { return Stub(); }
+    HRESULT reserved17() override { return Stub(); }
+    HRESULT reserved16() override { return Stub(); }
+    HRESULT reserved15() override { return Stub(); }
+    HRESULT reserved14() override { return Stub(); }
+    HRESULT reserved13() override { return Stub(); }
+    HRESULT reserved12() override { return Stub(); }
+    HRESULT reserved11() override { return Stub(); }
+    HRESULT reserved10() override { return Stub(); }
+};

@@ -45,25 +45,25 @@ int32_t ParseId(const CComBSTR& text) {
 // Writes the object's ids. True when its content is in the document already.
 bool WriteIds(IXMLDOMElement* element, ISPersistXml* object, IPersistXmlContext& context) {
     int32_t id = 0;
-    if (FAILED(context.GetObjectId(object, &id)) || id == 0) return false;
+    if (FAILED(RaiseIfOutOfMemory(context.GetObjectId(object, &id))) || id == 0) return false;
     SetIdAttribute(element, IdAttr, id);
 
     int32_t flags = 0;
-    if (FAILED(context.GetFlags(&flags)) || !(flags & pxcShareContent)) return false;
+    if (FAILED(RaiseIfOutOfMemory(context.GetFlags(&flags))) || !(flags & pxcShareContent)) return false;
 
     int32_t contentId = 0;
-    if (SUCCEEDED(context.GetContentId(object, &contentId)) && contentId > 0) {
+    if (SUCCEEDED(RaiseIfOutOfMemory(context.GetContentId(object, &contentId))) && contentId > 0) {
         SetIdAttribute(element, ContentIdAttr, contentId);
         return true;
     }
-    context.RegisterContent(id, object);
+    RaiseIfOutOfMemory(context.RegisterContent(id, object));
     return false;
 }
 
 CComPtr<ISPersistXml> LookUp(IPersistXmlContext& context,
                              HRESULT (IPersistXmlContext::*lookUp)(int32_t, IUnknown**), int32_t id) {
     CComPtr<IUnknown> object;
-    if (FAILED((context.*lookUp)(id, object.Out()))) return nullptr;
+    if (FAILED(RaiseIfOutOfMemory((context.*lookUp)(id, object.Out())))) return nullptr;
     return QueryOptional<ISPersistXml>(object);
 }
 
@@ -75,8 +75,18 @@ CComPtr<ISPersistXml> ResolveIds(IXMLDOMElement* element, IPersistXmlContext& co
         if (auto object = LookUp(context, &IPersistXmlContext::GetObjectById, id)) return object;
     }
     CComBSTR contentId;
-    if (FAILED(element->getAttribute(ContentIdAttr, contentId.Out())) || !contentId) return nullptr;
+    if (FAILED(RaiseIfOutOfMemory(element->getAttribute(ContentIdAttr, contentId.Out()))) || !contentId)
+        return nullptr;
     return LookUp(context, &IPersistXmlContext::GetObjectByContentId, ParseId(contentId));
+}
+
+// False when the object lacks the interface; any other failure of the query is raised.
+bool Answers(ISPersistXml* object, const IID& iid) {
+    void* answer = nullptr;
+    const HRESULT status = object->QueryInterface(iid, &answer);
+    if (status != E_NOINTERFACE) RaiseIfFailed(status);
+    if (answer) static_cast<IUnknown*>(answer)->Release();
+    return answer != nullptr;
 }
 
 }  // namespace
@@ -87,8 +97,7 @@ void WriteObject(const XmlElement& element, ISPersistXml* object, IUnknown* cont
     // A name lost to a lack of memory would give a document that was saved without a word and cannot be
     // loaded.
     CComBSTR typeName;
-    const HRESULT named = object->GetTypeName(typeName.Out());
-    if (named == E_OUTOFMEMORY) RaiseIfFailed(named);
+    const HRESULT named = RaiseIfOutOfMemory(object->GetTypeName(typeName.Out()));
     SetAttribute(element, XsiTypeAttr, SUCCEEDED(named) && typeName ? typeName.Get() : u"");
 
     if (const auto host = QueryContext(context); host && WriteIds(element, object, *host)) return;
@@ -102,7 +111,7 @@ void WriteChildObject(const XmlElement& parent, const OLECHAR* name, ISPersistXm
 }
 
 CComPtr<ISPersistXml> ReadObject(IXMLDOMElement* element, IPersistXmlObjectFactory* factory,
-                                 IUnknown* context) {
+                                 IUnknown* context, const IID& wanted) {
     if (!element) return nullptr;
 
     const auto host = QueryContext(context);
@@ -114,22 +123,25 @@ CComPtr<ISPersistXml> ReadObject(IXMLDOMElement* element, IPersistXmlObjectFacto
     const CComBSTR version = ReadVersion(element, context);
 
     CComPtr<IPersistXmlObjectFactory> hostFactory;
-    if (!factory && host && SUCCEEDED(host->GetObjectFactory(hostFactory.Out()))) factory = hostFactory;
+    if (!factory && host && SUCCEEDED(RaiseIfOutOfMemory(host->GetObjectFactory(hostFactory.Out()))))
+        factory = hostFactory;
     auto object = CreateObject(factory, typeName, version);
     if (!object) RaiseIfFailed(E_POINTER);
+    if (!Answers(object, wanted)) return nullptr;
 
     // Before loading, so that the object's own content can refer to it.
     if (host) {
-        host->RegisterObject(id, object);
-        host->RegisterContent(id, object);
+        RaiseIfOutOfMemory(host->RegisterObject(id, object));
+        RaiseIfOutOfMemory(host->RegisterContent(id, object));
     }
     RaiseIfCallFailed(object->Load(element, context), object.Get());
     return object;
 }
 
 CComPtr<ISPersistXml> ReadChildObject(const XmlElement& parent, const OLECHAR* name,
-                                      IPersistXmlObjectFactory* factory, IUnknown* context) {
-    return ReadObject(FindChildElement(parent, name), factory, context);
+                                      IPersistXmlObjectFactory* factory, IUnknown* context,
+                                      const IID& wanted) {
+    return ReadObject(FindChildElement(parent, name), factory, context, wanted);
 }
 
 CComPtr<ISPersistXml> CreateObject(IPersistXmlObjectFactory* factory, BSTR typeName, BSTR version) {

@@ -12,11 +12,13 @@ void WriteObject(const XmlElement& element, ISPersistXml* object, IUnknown* cont
 // No object gives an empty element, or none at all when the context skips empty values.
 void WriteChildObject(const XmlElement& parent, const OLECHAR* name, ISPersistXml* object, IUnknown* context);
 
-// Without a factory, the context's is used.
+// Without a factory, the context's is used. A new object that does not answer `wanted` reads as no object,
+// and is dropped before it is registered or loaded: nothing that it would have built can outlive the load.
 CComPtr<ISPersistXml> ReadObject(IXMLDOMElement* element, IPersistXmlObjectFactory* factory,
-                                 IUnknown* context);
+                                 IUnknown* context, const IID& wanted = iid_of<IUnknown>);
 CComPtr<ISPersistXml> ReadChildObject(const XmlElement& parent, const OLECHAR* name,
-                                      IPersistXmlObjectFactory* factory, IUnknown* context);
+                                      IPersistXmlObjectFactory* factory, IUnknown* context,
+                                      const IID& wanted = iid_of<IUnknown>);
 
 // The factory has the first say; then the registry is asked for "<type name>.2", whatever the version.
 CComPtr<ISPersistXml> CreateObject(IPersistXmlObjectFactory* factory, BSTR typeName, BSTR version);
@@ -29,7 +31,7 @@ struct CAtlComPointerSerializer {
         WriteObject(element, QueryAs<ISPersistXml>(object), context);
     }
     static CComPtr<I> Load(const XmlElement& element, IUnknown* context) {
-        return QueryAs<I>(ReadObject(element, nullptr, context));
+        return QueryAs<I>(ReadObject(element, nullptr, context, iid_of<I>));
     }
 };
 

@@ -9,6 +9,7 @@
 #include "platform/os/code_page.h"
 #include "platform/os/unicode.h"
 #include "shared/lib/scrambler.h"
+#include "shared/lib/secrettext.h"
 #include "shared/lib/vz_error.h"
 
 namespace _xml_util {
@@ -25,7 +26,7 @@ bool HasFlag(IPersistXmlContext& context, PersistXmlContextFlags flag) {
 // Null when the context has none, or cannot tell.
 CComBSTR CurrentVersion(IPersistXmlContext& context) {
     CComBSTR version;
-    if (FAILED(context.GetCurrentVersion(version.Out())) || IsEmpty(version)) return {};
+    if (FAILED(RaiseIfOutOfMemory(context.GetCurrentVersion(version.Out()))) || IsEmpty(version)) return {};
     return version;
 }
 
@@ -57,12 +58,17 @@ CComBSTR ToText(CComVariant value) {
     return text;
 }
 
-// Runs one direction of the scrambler, which tells the room it needs by failing.
+// Runs one direction of the scrambler, which tells the room it needs by failing, and otherwise why it failed.
 std::string Transform(decltype(ScrambleText)* transform, const std::string& input) {
     std::string output;
     for (size_t capacity = 0;; output.resize(capacity)) {
-        if (transform(input.data(), input.size(), output.data(), capacity)) return output.substr(0, capacity);
-        if (capacity <= output.size()) RaiseIfFailed(E_FAIL);
+        HRESULT failure = S_OK;
+        if (transform(input.data(), input.size(), output.data(), capacity, &failure)) {
+            // Cut in place: the text may be a password, which its reader wipes.
+            output.resize(capacity);
+            return output;
+        }
+        if (capacity <= output.size()) RaiseIfFailed(failure);
     }
 }
 
@@ -170,6 +176,11 @@ void RaiseIfFailed(HRESULT status) {
     if (FAILED(status)) throw CComError(status);
 }
 
+HRESULT RaiseIfOutOfMemory(HRESULT status) {
+    if (status == E_OUTOFMEMORY) throw CComError(status);
+    return status;
+}
+
 CComVariant ConvertValue(const VARIANT& value, VARTYPE type, LCID locale) {
     CComVariant converted;
     RaiseIfFailed(VariantChangeTypeEx(&converted, &value, locale, 0, type));
@@ -252,15 +263,16 @@ void WriteVersion(const XmlElement& element, IUnknown* context, const OLECHAR* v
     const CComBSTR inForce = host && HasFlag(*host, pxcVersionOnChange) ? CurrentVersion(*host) : CComBSTR();
     if (EqualsIgnoreCase(inForce.View(), version)) return;
     SetAttribute(element, VersionAttr, version);
-    if (host && !inForce) host->SetCurrentVersion(CComBSTR(version));
+    if (host && !inForce) RaiseIfOutOfMemory(host->SetCurrentVersion(CComBSTR(version)));
 }
 
 CComBSTR ReadVersion(const XmlElement& element, IUnknown* context) {
     CComBSTR version;
     try {
         version = GetAttribute(element, VersionAttr);
-    } catch (const CComError&) {
-        // counts as none
+    } catch (const CComError& error) {
+        // counts as none, unless memory ran out
+        RaiseIfOutOfMemory(error.Error());
     }
     if (IsEmpty(version)) version = {};
 
@@ -268,7 +280,7 @@ CComBSTR ReadVersion(const XmlElement& element, IUnknown* context) {
     if (!host) return version;
     if (CComBSTR inForce = CurrentVersion(*host)) return version ? version : inForce;
     if (!version) version = CComBSTR(CurrentPersistVersion);
-    host->SetCurrentVersion(version);
+    RaiseIfOutOfMemory(host->SetCurrentVersion(version));
     return version;
 }
 
@@ -342,7 +354,8 @@ void WriteChildPassword(const XmlElement& parent, const OLECHAR* name, const OLE
                         IUnknown* context) {
     if (IsEmpty(password) && SkipsEmptyValues(context)) return;
     bool charactersLost = false;
-    const std::string bytes = ToAnsi(TextView(password), &charactersLost);
+    std::string bytes = ToAnsi(TextView(password), &charactersLost);
+    const WipedAtExit wipeBytes(bytes);
     if (charactersLost) RaiseIfFailed(E_INVALIDARG);
     WriteChild(parent, name, [&](const XmlElement& child) {
         SetAttribute(child, EncrAlgoAttr, EncrAlgoValue);
@@ -393,7 +406,12 @@ std::u16string ReadChildString(const XmlElement& parent, const OLECHAR* name) {
 
 CComBSTR ReadChildPassword(const XmlElement& parent, const OLECHAR* name) {
     const CComBSTR text = ReadChildBSTR(parent, name);
-    return IsEmpty(text) ? text : CComBSTR(FromAnsi(Transform(UnscrambleText, ToAnsi(text.View()))));
+    if (IsEmpty(text)) return text;
+    std::string bytes = Transform(UnscrambleText, ToAnsi(text.View()));
+    const WipedAtExit wipeBytes(bytes);
+    std::u16string password = FromAnsi(bytes);
+    const WipedAtExit wipePassword(password);
+    return CComBSTR(password);
 }
 
 void WriteCollection(const XmlElement& parent, const OLECHAR* itemName, CXmlSerializableContainer& container,

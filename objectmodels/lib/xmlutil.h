@@ -36,6 +36,9 @@ inline constexpr LCID kXmlLocale = 2057;
 // Building blocks
 
 void RaiseIfFailed(HRESULT status);
+// For a call whose failure counts as no answer: a lack of memory is raised all the same, since taking it for
+// "none" would change the document without a word. Returns the status.
+HRESULT RaiseIfOutOfMemory(HRESULT status);
 CComVariant ConvertValue(const VARIANT& value, VARTYPE type, LCID locale = kXmlLocale);
 
 // Null when the object is null or lacks the interface; any other failure of the query is raised.

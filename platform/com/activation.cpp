@@ -1,8 +1,10 @@
 #include "platform/com/activation.h"
 
+#include <chrono>
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <unordered_map>
 
 #include "platform/com/com_ptr.h"
@@ -13,10 +15,16 @@
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
+constexpr std::chrono::minutes kDefaultUnloadDelay{10};
+
 struct Server {
     LoadedLibrary module;
     HRESULT (*getClassObject)(const CLSID&, const IID&, void**) = nullptr;
     HRESULT (*canUnloadNow)() = nullptr;
+    // When the module first said it could unload, if it has not been asked for a class since. Under the lock.
+    std::optional<Clock::time_point> unusedSince;
 };
 
 // The modules in use, by registered path. No module code runs under the lock: whoever calls into a module
@@ -40,6 +48,7 @@ HRESULT FindServer(std::u16string_view path, std::shared_ptr<Server>& server) {
         ++servers.requests;
         if (const auto found = servers.byPath.find(path); found != servers.byPath.end()) {
             server = found->second;
+            server->unusedSince.reset();
             return S_OK;
         }
     }
@@ -174,7 +183,9 @@ HRESULT CoCreateInstance(const CLSID& clsid, IUnknown* outer, uint32_t context, 
     return factory->CreateInstance(outer, iid, object);
 }
 
-void CoFreeUnusedLibraries() {
+void CoFreeUnusedLibrariesEx(uint32_t unloadDelay, uint32_t /*reserved*/) {
+    const Clock::duration delay = unloadDelay == INFINITE ? Clock::duration(kDefaultUnloadDelay)
+                                                          : std::chrono::milliseconds(unloadDelay);
     Servers& servers = TheServers();
     std::unique_lock guard(servers.lock);
     const uint64_t requestsAtStart = servers.requests;
@@ -185,16 +196,30 @@ void CoFreeUnusedLibraries() {
     }
     guard.unlock();
 
-    std::erase_if(idle, [](const auto& server) { return server->canUnloadNow() != S_OK; });
+    std::vector<bool> unused;
+    for (const auto& server : idle) unused.push_back(server->canUnloadNow() == S_OK);
+    const auto now = Clock::now();
 
     guard.lock();
     // A request made meanwhile may have created an object after its module had answered.
-    if (servers.requests == requestsAtStart) {
-        std::erase_if(servers.byPath,
-                      [&](const auto& entry) { return std::ranges::count(idle, entry.second) > 0; });
+    if (servers.requests != requestsAtStart) return;
+    for (size_t i = 0; i < idle.size(); ++i) {
+        auto& since = idle[i]->unusedSince;
+        if (!unused[i]) {
+            since.reset();
+        } else if (!since) {
+            since = now;
+        }
     }
+    std::erase_if(servers.byPath, [&](const auto& entry) {
+        const auto& since = entry.second->unusedSince;
+        return since && now - *since >= delay && std::ranges::count(idle, entry.second) > 0;
+    });
+    // The modules are freed with the last references, which are in `idle`: outside the lock.
     guard.unlock();
 }
+
+void CoFreeUnusedLibraries() { CoFreeUnusedLibrariesEx(INFINITE, 0); }
 
 HRESULT ProgIDFromCLSID(const CLSID& clsid, char16_t** progId) {
     if (!progId) return E_INVALIDARG;

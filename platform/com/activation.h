@@ -15,8 +15,13 @@ PLATFORM_API HRESULT CoGetClassObject(const CLSID& clsid, uint32_t context, cons
 PLATFORM_API HRESULT CoCreateInstance(const CLSID& clsid, IUnknown* outer, uint32_t context, const IID& iid,
                                       void** object);
 
-// Frees at once every module loaded by the two functions above whose DllCanUnloadNow agrees. No other thread
-// may be releasing the last object of such a module meanwhile: it would still be running the module's code.
+// Frees every module loaded by the two functions above that has said it can unload, in this call and in one
+// at least `unloadDelay` milliseconds before, and has not been asked for a class in between. The delay is for
+// a thread that has just released a module's last object: it is still running the module's code. So 0 frees
+// at once, for a caller that knows no other thread can be inside such a module; INFINITE is ten minutes.
+inline constexpr uint32_t INFINITE = 0xFFFFFFFF;
+PLATFORM_API void CoFreeUnusedLibrariesEx(uint32_t unloadDelay, uint32_t reserved);
+// With the delay of ten minutes.
 PLATFORM_API void CoFreeUnusedLibraries();
 
 // The text comes from the task allocator. REGDB_E_CLASSNOTREG when the class has no program identifier.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/registry/registry.h"
+#include "shared/lib/secrettext.h"
 
 namespace {
 
@@ -30,10 +31,14 @@ constexpr size_t kSlack = 3;
 enum class KeyVariant { A, B };
 
 // Empty when the setting cannot be read or is no key table. Falling back on the built-in table then would
-// quietly write and read other passwords than the setting asks for.
+// quietly write and read other passwords than the setting asks for. Throws std::bad_alloc when memory has
+// run out.
 std::vector<uint8_t> LoadKey() {
     std::shared_ptr<const RegistryKey> machine;
-    if (FAILED(ReadRegistry(HKEY_LOCAL_MACHINE, machine))) return {};
+    if (const HRESULT status = ReadRegistry(HKEY_LOCAL_MACHINE, machine); FAILED(status)) {
+        if (status == E_OUTOFMEMORY) throw std::bad_alloc();
+        return {};
+    }
     if (const RegistryKey* product = machine->OpenKey(kScramblerKeyPath)) {
         const auto setting = product->Values().find(kScramblerKeyValue);
         if (setting != product->Values().end()) {
@@ -112,6 +117,7 @@ Outcome Scramble(std::string_view plain, std::span<char> buffer) {
     if (buffer.size() < needed) return {false, needed};
 
     std::string bytes(plain);
+    const WipedAtExit wipeBytes(bytes);
     if (!CombineWithKey(bytes, KeyVariant::B)) return {};
     return {true, (kMarker + Armour(bytes)).copy(buffer.data(), buffer.size())};
 }
@@ -124,27 +130,29 @@ Outcome Unscramble(std::string_view text, std::span<char> buffer) {
     if (buffer.size() < needed) return {false, needed};
 
     std::string bytes = armoured.value_or(std::string(text));
+    const WipedAtExit wipeBytes(bytes);
     if (!CombineWithKey(bytes, armoured && isMarked ? KeyVariant::B : KeyVariant::A)) return {};
     return {true, bytes.copy(buffer.data(), buffer.size())};
 }
 
 bool Run(Outcome (*operation)(std::string_view, std::span<char>), const char* input, size_t length,
-         char* buffer, size_t& capacity) {
+         char* buffer, size_t& capacity, HRESULT* failure) {
     Outcome outcome;
-    CatchOutOfMemory([&] {
+    const HRESULT status = CatchOutOfMemory([&] {
         if (input || length == 0) outcome = operation({input, length}, {buffer, buffer ? capacity : 0});
         return S_OK;
     });
     capacity = outcome.size;
+    if (failure && !outcome.succeeded) *failure = FAILED(status) ? status : E_FAIL;
     return outcome.succeeded;
 }
 
 }  // namespace
 
-bool ScrambleText(const char* bytes, size_t length, char* buffer, size_t& capacity) {
-    return Run(Scramble, bytes, length, buffer, capacity);
+bool ScrambleText(const char* bytes, size_t length, char* buffer, size_t& capacity, HRESULT* failure) {
+    return Run(Scramble, bytes, length, buffer, capacity, failure);
 }
 
-bool UnscrambleText(const char* text, size_t length, char* buffer, size_t& capacity) {
-    return Run(Unscramble, text, length, buffer, capacity);
+bool UnscrambleText(const char* text, size_t length, char* buffer, size_t& capacity, HRESULT* failure) {
+    return Run(Unscramble, text, length, buffer, capacity, failure);
 }

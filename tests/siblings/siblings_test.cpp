@@ -7,20 +7,6 @@
 
 namespace {
 
-template <class Coclass>
-CComPtr<IDispatch> Make(std::initializer_list<std::pair<const OLECHAR*, CComVariant>> properties = {}) {
-    const CComPtr<IDispatch> object = Create<Coclass>().Get();
-    for (const auto& [name, value] : properties) Put(object, name, value);
-    return object;
-}
-
-// Follows properties; a digit is an item of a collection.
-CComPtr<IDispatch> At(CComPtr<IDispatch> object, std::initializer_list<const OLECHAR*> path) {
-    for (const OLECHAR* step : path)
-        object = step[0] <= u'9' ? GetObject(object, u"Item", {step}) : GetObject(object, step);
-    return object;
-}
-
 // Grouped by country with one named group, sorted by the sum of each group, and filtered.
 CComPtr<IDispatch> SalesDefinition() {
     const auto country = Make<coclass::DatabaseField>({{u"Name", u"Country"}, {u"TableName", u"Orders"}});
@@ -121,6 +107,27 @@ TEST_F(SiblingTest, ObjectsOfTwoClassesOverOneBaseAreUnequalAndCannotBeCopied) {
     EXPECT_FALSE(AreEqual(formula, special));
     EXPECT_EQ(CallMethod(formula, u"CopyTo", {special.Get()}), E_NOINTERFACE);
     EXPECT_FALSE(AreEqual(Make<coclass::GroupOptions>(), Make<coclass::NamedGroupOptions>()));
+}
+
+// So that an error reaches a caller who holds the object through a base.
+TEST_F(SiblingTest, ErrorInformationIsPromisedForTheOwnInterfaceAndTheOnesItExtends) {
+    const struct {
+        CComPtr<IDispatch> object;
+        IID own, base;
+    } cases[] = {
+        {Make<coclass::DatabaseField>(), iid_of<IQORDatabaseField>, iid_of<IQORField>},
+        {Make<coclass::FilterOperator>(), iid_of<IQORFilterOperator>, iid_of<IQORFilterElement>},
+        {Make<coclass::NamedGroupOptions>(), iid_of<IQORNamedGroupOptions>, iid_of<IQORGroupOptions>},
+    };
+    for (const auto& [object, own, base] : cases) {
+        const auto support = QueryAs<ISupportErrorInfo>(object);
+        EXPECT_EQ(support->InterfaceSupportsErrorInfo(own), S_OK);
+        EXPECT_EQ(support->InterfaceSupportsErrorInfo(base), S_OK);
+        EXPECT_EQ(support->InterfaceSupportsErrorInfo(iid_of<IDispatch>), S_FALSE);
+    }
+    const auto table = QueryAs<ISupportErrorInfo>(Make<coclass::Table>());
+    EXPECT_EQ(table->InterfaceSupportsErrorInfo(iid_of<IQORTable>), S_OK);
+    EXPECT_EQ(table->InterfaceSupportsErrorInfo(iid_of<IQORField>), S_FALSE);
 }
 
 TEST_F(SiblingTest, ARaisingGetterSaysWhatItCouldNotCreate) {

@@ -33,7 +33,7 @@ ScratchFolder::~ScratchFolder() {
     std::filesystem::remove_all(m_path, ignored);
 }
 
-ScopedRegistry::~ScopedRegistry() { CoFreeUnusedLibraries(); }
+ScopedRegistry::~ScopedRegistry() { CoFreeUnusedLibrariesEx(0, 0); }
 
 void RegisterModule(const std::filesystem::path& path) {
     ASSERT_EQ(RegisterServerModule(path.u16string().c_str()), S_OK) << path << ": " << GetLastErrorText();

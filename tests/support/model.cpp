@@ -11,7 +11,7 @@ ModelTest::ModelTest() { std::filesystem::copy_file(REGISTRY_PATH, m_registry.Fi
 
 ModelTest::~ModelTest() {
     SetErrorInfo(0, nullptr);
-    CoFreeUnusedLibraries();
+    CoFreeUnusedLibrariesEx(0, 0);
     for (const char* module : {"lamidor.so", "halvorn.so", "ostrel.so", "quillet.so"}) {
         const auto path = std::filesystem::path(REGISTRY_PATH).replace_filename("lib") / module;
         EXPECT_EQ(GetModuleHandle(path.u16string().c_str()), nullptr) << module << " did not unload";
@@ -54,6 +54,20 @@ std::string AsText(const VARIANT& value) {
     CComVariant text;
     Require(VariantChangeTypeEx(&text, &value, LOCALE_USER_DEFAULT, 0, VT_BSTR));
     return ToUtf8(BstrView(text.bstrVal));
+}
+
+CComPtr<IDispatch> At(CComPtr<IDispatch> object, const std::vector<const OLECHAR*>& path) {
+    for (const OLECHAR* step : path)
+        object = step[0] <= u'9' ? GetObject(object, u"Item", {step}) : GetObject(object, step);
+    return object;
+}
+
+std::string ThreadErrorDescription() {
+    CComPtr<IErrorInfo> info;
+    CComBSTR description;
+    if (GetErrorInfo(0, info.Out()) != S_OK) return "no error information";
+    Require(info->GetDescription(description.Out()));
+    return ToUtf8(description.View());
 }
 
 bool AreEqual(IUnknown* a, IUnknown* b) {

@@ -36,6 +36,9 @@ CComPtr<typename Coclass::Interface> Create() {
     return object;
 }
 
+// Follows properties; a digit is an item of a collection.
+CComPtr<IDispatch> At(CComPtr<IDispatch> object, const std::vector<const OLECHAR*>& path);
+
 // Properties, by name.
 CComVariant Get(IDispatch* object, const OLECHAR* name, std::vector<CComVariant> indexes = {});
 std::string GetText(IDispatch* object, const OLECHAR* name);
@@ -43,6 +46,16 @@ CComPtr<IDispatch> GetObject(IDispatch* object, const OLECHAR* name, std::vector
 void Put(IDispatch* object, const OLECHAR* name, CComVariant value, std::vector<CComVariant> indexes = {});
 void Add(IDispatch* collection, IDispatch* item);
 std::string AsText(const VARIANT& value);
+
+// The description of the error information that the last failure left on the thread, which this takes.
+std::string ThreadErrorDescription();
+// A new object with the given properties.
+template <class Coclass>
+CComPtr<IDispatch> Make(std::initializer_list<std::pair<const OLECHAR*, CComVariant>> properties = {}) {
+    const CComPtr<IDispatch> object = Create<Coclass>().Get();
+    for (const auto& [name, value] : properties) Put(object, name, value);
+    return object;
+}
 
 // Asks both objects, which must agree.
 bool AreEqual(IUnknown* a, IUnknown* b);

@@ -43,6 +43,35 @@ TEST_F(HostileDocumentTest, EachFaultHasItsStatusAndSetsNoErrorInformation) {
     }
 }
 
+// Each holds an object of another kind than its place wants, whose content refers to itself: were it loaded
+// before it is dropped, the cycle would keep the modules loaded for good.
+TEST_F(HostileDocumentTest, AnObjectOfTheWrongKindLeavesItsPlaceEmptyAndNothingBehind) {
+    const std::string sortOnItself =
+        "xsi:type='TarvelReports.Sort'><Field xsi:type='TarvelReports.ParameterField' "
+        "id='1'><Field id='1'/></Field>";
+    const struct {
+        CLSID clsid;
+        std::string content;
+        std::string saved;
+    } cases[] = {
+        {coclass::FontColor::clsid, "<Font " + sortOnItself + "</Font>",
+         "<Color>0</Color><Font/><ConditionFormulas/>"},
+        {coclass::TabStops::clsid,
+         "<TabStop xsi:type='TarvelReports.PropertyBag' id='1'><Property><Key>k</Key>"
+         "<Value VariantType='Object' id='1'/></Property></TabStop>",
+         "<TabStop/>"},
+        {coclass::BorderConditionFormulas::clsid,
+         "<Formula><ID>BorderColor</ID><Value " + sortOnItself + "</Value></Formula>",
+         "<Formula><ID>BorderColor</ID><Value/></Formula>"},
+    };
+    for (const auto& c : cases) {
+        CComPtr<IUnknown> owner;
+        Require(owner.CoCreateInstance(c.clsid));
+        EXPECT_EQ(LoadWithContext(owner, c.content), S_OK) << c.content;
+        EXPECT_EQ(SaveXml(owner), c.saved);
+    }
+}
+
 TEST_F(HostileDocumentTest, DeepNestingLoadsUpToTheLimitAndIsRefusedBeyondIt) {
     const auto sort = Create<coclass::Sort>();
     EXPECT_EQ(LoadWithContext(sort, NestedFields(50'000)), VZ_E_NESTING_TOO_DEEP);

@@ -33,6 +33,20 @@ bool IsLoaded(const std::filesystem::path& path) {
     return GetModuleHandle(path.u16string().c_str()) != nullptr;
 }
 
+// Puts both threads on one processor, where the scheduler stops either at any instruction to let the other
+// run.
+void ShareOneProcessor(std::thread::native_handle_type a, std::thread::native_handle_type b) {
+    cpu_set_t available, one;
+    ASSERT_EQ(sched_getaffinity(0, sizeof available, &available), 0);
+    CPU_ZERO(&one);
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+        if (!CPU_ISSET(cpu, &available)) continue;
+        CPU_SET(cpu, &one);
+        break;
+    }
+    for (const auto thread : {a, b}) ASSERT_EQ(pthread_setaffinity_np(thread, sizeof one, &one), 0);
+}
+
 TEST(Registration, WritesEveryClassAndTheTypeLibrary) {
     const ScopedRegistry registry;
     RegisterModule(LAMIDOR_PATH);
@@ -145,7 +159,7 @@ TEST_F(ModuleTest, AHeldFactoryOrAServerLockKeepsTheLibraryLoaded) {
         return factory;
     };
     const auto survives = [] {
-        CoFreeUnusedLibraries();
+        CoFreeUnusedLibrariesEx(0, 0);
         return IsLoaded(LAMIDOR_PATH);
     };
     auto factory = getFactory();
@@ -169,6 +183,44 @@ TEST_F(ModuleTest, ThreadsCanRaceForTheLoadTheFirstLockAndTheTypeInformation) {
             EXPECT_TRUE(AreEqual(fontColor, Reloaded(fontColor)));
         });
     }
+}
+
+// One thread releases the last object of the library while the other asks for unused libraries to be freed.
+// The release still runs the library's code after it has given up the last lock. Freed at once, the library
+// was pulled from under it within a few seconds.
+TEST_F(ModuleTest, FreeingUnusedLibrariesNeverPullsTheLibraryFromUnderALastRelease) {
+    std::atomic<bool> done = false;
+    std::jthread freeing([&] {
+        while (!done) CoFreeUnusedLibraries();
+    });
+    ShareOneProcessor(pthread_self(), freeing.native_handle());
+    for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(4);
+         std::chrono::steady_clock::now() < end;) {
+        Create<coclass::TabStop>();
+    }
+    done = true;
+}
+
+TEST_F(ModuleTest, AnUnusedLibraryIsFreedOnceItHasStayedUnusedForTheDelay) {
+    constexpr uint32_t kDelay = 20;
+    const auto waitForTheDelay = [&] { std::this_thread::sleep_for(std::chrono::milliseconds(kDelay)); };
+    auto held = Create<coclass::TabStop>();
+    CoFreeUnusedLibrariesEx(0, 0);
+    waitForTheDelay();
+    EXPECT_TRUE(IsLoaded(LAMIDOR_PATH));
+
+    held.Release();
+    CoFreeUnusedLibrariesEx(kDelay, 0);
+    waitForTheDelay();
+    // A request for a class starts the wait again.
+    Create<coclass::TabStop>();
+    CoFreeUnusedLibrariesEx(kDelay, 0);
+    EXPECT_TRUE(IsLoaded(LAMIDOR_PATH));
+    waitForTheDelay();
+    CoFreeUnusedLibraries();
+    EXPECT_TRUE(IsLoaded(LAMIDOR_PATH));
+    CoFreeUnusedLibrariesEx(kDelay, 0);
+    EXPECT_FALSE(IsLoaded(LAMIDOR_PATH));
 }
 
 TEST_F(ModuleTest, ActivationTellsWhyAClassCannotBeCreated) {
@@ -206,7 +258,7 @@ TEST_F(ModuleTest, TypeNamesAreReadFromTheRegistryOnceWhenTheLibraryLoads) {
         } else {
             DeleteClassesKey(kBorderKey + u"\\ProgID");
         }
-        CoFreeUnusedLibraries();
+        CoFreeUnusedLibrariesEx(0, 0);
         const auto loadsTheLibrary = Create<coclass::Font>();
         SetDefaultValue(kBorderKey + u"\\ProgID", u"Too.Late.2");
 

@@ -18,6 +18,24 @@ void ExpectAllOrNothing(const std::function<HRESULT()>& operation, const std::fu
     EXPECT_GT(failures, 0);
 }
 
+// A putter that cannot copy its text says so and keeps the old one; a getter that cannot says so too.
+void ExpectATextCopiedOrRefused(const std::function<HRESULT(BSTR*)>& get,
+                                const std::function<HRESULT(BSTR)>& put, std::u16string_view old) {
+    const CComBSTR given(u" past ");
+    int failures = 0;
+    FailEachAllocation([&] { return put(given); },
+                       [&](HRESULT status, bool struck) {
+                           CComBSTR text;
+                           Require(get(text.Out()));
+                           EXPECT_EQ(text.View(), SUCCEEDED(status) ? given.View() : old);
+                           EXPECT_TRUE(SUCCEEDED(status) || (struck && status == E_OUTOFMEMORY));
+                           failures += FAILED(status);
+                       });
+    EXPECT_GT(failures, 0);
+    CComBSTR text;
+    ExpectAllOrNothing([&] { return get(text.Out()); }, [&] { EXPECT_EQ(text.View(), given.View()); });
+}
+
 class OutOfMemoryTest : public ModelTest {
 protected:
     OutOfMemoryTest() {
@@ -45,6 +63,33 @@ TEST_F(OutOfMemoryTest, CloningAndComparing) {
     ExpectAllOrNothing([&] { return m_source->Equals(clone, &equal); }, [&] { EXPECT_TRUE(equal); });
 }
 
+// The data definition of the clone is filled afresh, with a group and a filter on the clone's field.
+TEST_F(OutOfMemoryTest, DeepCloningADocumentWithItsDataSide) {
+    const auto document = Make<coclass::ReportDocument>({{u"Name", u"Sales"}});
+    const auto orders = Make<coclass::Table>({{u"Name", u"Orders"}});
+    Add(At(orders, {u"Fields"}),
+        Make<coclass::DatabaseField>({{u"Name", u"Country"}, {u"TableName", u"Orders"}}));
+    Add(At(document, {u"Database", u"Tables"}), orders);
+    const auto country = At(orders, {u"Fields", u"0"});
+    Add(At(document, {u"DataDefinition", u"Groups"}),
+        Make<coclass::Group>({{u"ConditionField", country.Get()}}));
+    Add(At(document, {u"DataDefinition", u"FirstFilter", u"FilterItems"}),
+        Make<coclass::FilterItem>({{u"Field", country.Get()}}));
+
+    const auto source = QueryAs<IQORDocument>(document);
+    CComPtr<IQORDocument> clone;
+    ExpectAllOrNothing(
+        [&] { return source->Clone(VARIANT_TRUE, clone.Out()); },
+        [&] {
+            const auto copy = QueryAs<IDispatch>(clone);
+            const auto field = At(copy, {u"Database", u"Tables", u"0", u"Fields", u"0"});
+            EXPECT_TRUE(
+                IsSameObject(At(copy, {u"DataDefinition", u"Groups", u"0", u"ConditionField"}), field));
+            EXPECT_TRUE(IsSameObject(
+                At(copy, {u"DataDefinition", u"FirstFilter", u"FilterItems", u"0", u"Field"}), field));
+        });
+}
+
 TEST_F(OutOfMemoryTest, SavingAndLoading) {
     const std::string expected = SaveXml(m_source);
     const auto root = ElementWith(expected);
@@ -60,6 +105,15 @@ TEST_F(OutOfMemoryTest, SavingAndLoading) {
     const auto loaded = Create<coclass::FontColor>();
     ExpectAllOrNothing([&] { return QueryAs<ISPersistXml>(loaded)->Load(root, nullptr); },
                        [&] { EXPECT_TRUE(AreEqual(m_source, loaded)); });
+}
+
+TEST_F(OutOfMemoryTest, TextsOfFormats) {
+    const auto time = Create<coclass::TimeFieldFormat>();
+    ExpectATextCopiedOrRefused([&](BSTR* text) { return time->get_PMString(text); },
+                               [&](BSTR text) { return time->put_PMString(text); }, u" PM");
+    const auto dateTime = Create<coclass::DateTimeFieldFormat>();
+    ExpectATextCopiedOrRefused([&](BSTR* text) { return dateTime->get_DateTimeSeparator(text); },
+                               [&](BSTR text) { return dateTime->put_DateTimeSeparator(text); }, u"  ");
 }
 
 TEST_F(OutOfMemoryTest, FillingAndEnumeratingACollection) {

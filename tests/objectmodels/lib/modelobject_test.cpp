@@ -34,6 +34,47 @@ public:
     }
 };
 
+template <>
+struct ClassInfo<class CGuardedFormat>
+    : Class<coclass::PictureFormat, IQORPictureFormat, IDispatch, ISPersistXml, IQORObject> {};
+
+// Goes on past the left only with a format that answers IConnectionPointContainer, as COddFormat does.
+class CGuardedFormat : public ModelObject<CGuardedFormat> {
+public:
+    VZ_PROPERTY(LeftCropping, Long);
+    VZ_PROPERTY(TopCropping, Long);
+    VZ_PROPERTY(RightCropping, Long);
+    VZ_PROPERTY(BottomCropping, Long);
+
+    static constexpr auto Properties() {
+        return PropertyTable(Row<LeftCropping>{u"L"}, Through<IConnectionPointContainer>(PropertyTable()),
+                             Row<TopCropping>{u"T"});
+    }
+};
+
+template <>
+struct ClassInfo<class CPreparedColour> : Class<coclass::FontColor, IQORFontColor, IDispatch, ISPersistXml> {
+};
+
+// Names the font that its getter creates, and then fails.
+struct NameThenFail {
+    static void Prepare(IQORFont* font, const CreationRule& rule) {
+        Require(font->put_Name(CComBSTR(u"prepared")));
+        RaiseWithLocation(rule.sourceFile, rule.line, CComError(E_UNEXPECTED));
+    }
+};
+
+class CPreparedColour : public ModelObject<CPreparedColour> {
+    static constexpr CreationRule kCreateFont{.raiseContext = u"Font", .sourceFile = u"test", .line = 7};
+
+public:
+    VZ_PROPERTY(Color, Colour);
+    VZ_PROPERTY(Font, LazyObject<coclass::Font, kCreateFont, NameThenFail>);
+    VZ_PROPERTY(ConditionFormulas, Object<IQORFontColorConditionFormulas>);
+
+    static constexpr auto Properties() { return PropertyTable(Row<Font>{u"Font"}); }
+};
+
 namespace {
 
 CComPtr<IQORPictureFormat> OddFormat(int32_t left = 0, int32_t others = 0) {
@@ -77,6 +118,45 @@ TEST(ClassAssembly, AConnectionPointContainerHasNoPoints) {
     Require(container->EnumConnectionPoints(points.Out()));
     EXPECT_EQ(points->Next(1, &point, nullptr), S_FALSE);
     EXPECT_EQ(container->FindConnectionPoint(iid_of<IDispatch>, &point), CONNECT_E_NOCONNECTION);
+}
+
+using LazyObjectTest = ModelTest;
+
+TEST_F(LazyObjectTest, APreparationThatFailsIsRaisedAndLeavesTheObjectHeld) {
+    CComPtr<IQORFontColor> colour;
+    Require(CComObject<CPreparedColour>::CreateInstance(colour.Out()));
+    CComPtr<IQORFont> font;
+    EXPECT_EQ(colour->get_Font(font.Out()), E_UNEXPECTED);
+    EXPECT_EQ(font, nullptr);
+    CComPtr<IErrorInfo> info;
+    EXPECT_EQ(GetErrorInfo(0, info.Out()), S_OK);
+
+    Require(colour->get_Font(font.Out()));
+    EXPECT_EQ(GetText(font, u"Name"), "prepared");
+}
+
+using RowsThroughTest = ModelTest;
+
+TEST_F(RowsThroughTest, TheOtherObjectMustAnswerTheInterfaceForCopyingAndComparingToGoOn) {
+    CComPtr<IQORPictureFormat> source;
+    Require(CComObject<CGuardedFormat>::CreateInstance(source.Out()));
+    Require(source->put_LeftCropping(1));
+    Require(source->put_TopCropping(2));
+    EXPECT_EQ(SaveXml(source), "<L>1</L><T>2</T>");
+
+    const auto odd = OddFormat();
+    Require(source->CopyTo(odd, VARIANT_TRUE));
+    int32_t top = 0;
+    Require(odd->get_TopCropping(&top));
+    EXPECT_EQ(top, 2);
+
+    const auto plain = Create<coclass::PictureFormat>();
+    EXPECT_EQ(source->CopyTo(plain, VARIANT_TRUE), E_NOINTERFACE);
+    EXPECT_EQ(GetText(plain, u"LeftCropping"), "1");
+    EXPECT_EQ(GetText(plain, u"TopCropping"), "0");
+    VARIANT_BOOL equal = VARIANT_TRUE;
+    EXPECT_EQ(source->Equals(plain, &equal), E_NOINTERFACE);
+    EXPECT_FALSE(equal);
 }
 
 }  // namespace

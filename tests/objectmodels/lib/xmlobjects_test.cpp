@@ -58,21 +58,36 @@ TEST_F(ObjectElementTest, AContextOfAnotherKindIsNoContext) {
     EXPECT_EQ(Written({notAContext}, notAContext), Written({notAContext}, nullptr));
 }
 
-TEST_F(ObjectElementTest, AFailingContextOperationCountsAsNoAnswer) {
+// Except for a lack of memory, which fails the save or load: taken for "none", it would change the document.
+TEST_F(ObjectElementTest, AFailingContextOperationCountsAsNoAnswerUnlessMemoryRanOut) {
     using enum ContextOperation;
-    for (const auto operation :
-         {GetObjectId, GetObjectById, RegisterObject, GetObjectFactory, GetContentId, GetObjectByContentId,
-          RegisterContent, GetCurrentVersion, SetCurrentVersion}) {
-        SCOPED_TRACE(int(operation));
-        constexpr int32_t kFlags = pxcShareContent | pxcVersionOnChange;
-        const auto loading = MakeObject<FailingContext>(operation, E_FAIL, kFlags);
-        const auto saving = MakeObject<FailingContext>(operation, E_FAIL, kFlags);
-        const auto object = Read(
-            "<V xsi:type='TarvelReports.PictureFormat' id='1' content-id='5'>"
-            "<TopCropping>9</TopCropping></V>",
-            loading);
-        EXPECT_THAT(Written({object}, saving), HasSubstr("<TopCropping>9<"));
-        EXPECT_GT(loading->Failures() + saving->Failures(), 0);
+    const auto source = Create<coclass::PictureFormat>();
+    Put(source, u"TopCropping", 9);
+    for (const HRESULT failure : {E_FAIL, E_OUTOFMEMORY}) {
+        for (const auto operation :
+             {GetObjectId, GetObjectById, RegisterObject, GetObjectFactory, GetContentId,
+              GetObjectByContentId, RegisterContent, GetCurrentVersion, SetCurrentVersion}) {
+            SCOPED_TRACE(testing::Message() << int(operation) << " failing with " << std::hex << failure);
+            constexpr int32_t kFlags = pxcShareContent | pxcVersionOnChange;
+            const auto loading = MakeObject<FailingContext>(operation, failure, kFlags);
+            const auto saving = MakeObject<FailingContext>(operation, failure, kFlags);
+            const HRESULT loaded = Raised([&] {
+                const auto object = Read(
+                    "<V xsi:type='TarvelReports.PictureFormat' id='1' content-id='5'>"
+                    "<TopCropping>9</TopCropping></V>",
+                    loading);
+                EXPECT_EQ(GetText(object, u"TopCropping"), "9");
+            });
+            const HRESULT saved =
+                Raised([&] { EXPECT_THAT(Written({source}, saving), HasSubstr("<TopCropping>9<")); });
+
+            const auto expected = [&](const FailingContext& context) {
+                return failure == E_OUTOFMEMORY && context.Failures() > 0 ? E_OUTOFMEMORY : S_OK;
+            };
+            EXPECT_EQ(loaded, expected(*loading));
+            EXPECT_EQ(saved, expected(*saving));
+            EXPECT_GT(loading->Failures() + saving->Failures(), 0);
+        }
     }
 }
 

@@ -8,14 +8,18 @@
 
 namespace {
 
-// Asks for the capacity and calls again with exactly that. None when no capacity helps.
-std::optional<std::string> Negotiate(decltype(ScrambleText) operation, std::string_view input) {
+// Asks for the capacity and calls again with exactly that. None when no capacity helps, which is for the
+// reason given.
+std::optional<std::string> Negotiate(decltype(ScrambleText) operation, std::string_view input,
+                                     HRESULT why = E_FAIL) {
     size_t capacity = 100;
-    if (operation(input.data(), input.size(), nullptr, capacity)) return std::string(capacity, '?');
+    HRESULT failure = S_OK;
+    if (operation(input.data(), input.size(), nullptr, capacity, nullptr)) return std::string(capacity, '?');
     std::vector<char> buffer(capacity);
-    if (operation(input.data(), input.size(), buffer.data(), capacity))
+    if (operation(input.data(), input.size(), buffer.data(), capacity, &failure))
         return std::string(buffer.data(), capacity);
     EXPECT_EQ(capacity, 0u);
+    EXPECT_EQ(failure, why);
     return std::nullopt;
 }
 
@@ -88,7 +92,7 @@ TEST(Scrambler, WritesNothingWithoutRoom) {
     };
     std::string buffer(16, '.');
     for (auto [operation, input, capacity, succeeds, reported] : cases) {
-        EXPECT_EQ(operation(input.data(), input.size(), buffer.data(), capacity), succeeds);
+        EXPECT_EQ(operation(input.data(), input.size(), buffer.data(), capacity, nullptr), succeeds);
         EXPECT_EQ(capacity, reported);
         EXPECT_EQ(buffer, std::string(16, '.'));
     }
@@ -98,15 +102,21 @@ TEST(Scrambler, WritesNothingWithoutRoom) {
     EXPECT_EQ(Negotiate(ScrambleText, std::string(1 << 24, 'a')), std::nullopt) << "the length has 24 bits";
 }
 
-TEST(Scrambler, FailsWhenMemoryRunsOut) {
+TEST(Scrambler, FailsWhenMemoryRunsOutAndSaysSo) {
     const std::string plain(20, 'a');
     char buffer[64];
+    HRESULT failure = S_OK;
     FailEachAllocation(
         [&] {
             size_t capacity = sizeof buffer;
-            return ScrambleText(plain.data(), plain.size(), buffer, capacity);
+            return ScrambleText(plain.data(), plain.size(), buffer, capacity, &failure);
         },
-        [](bool succeeded, bool failed) { EXPECT_NE(succeeded, failed); });
+        [&](bool succeeded, bool failed) {
+            EXPECT_NE(succeeded, failed);
+            if (failed) {
+                EXPECT_EQ(failure, E_OUTOFMEMORY);
+            }
+        });
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ protected:
     }
 
     static bool StaysLoaded() {
-        CoFreeUnusedLibraries();
+        CoFreeUnusedLibrariesEx(0, 0);
         return GetModuleHandle(u"" ERRORINFO_PATH) != nullptr;
     }
 
