@@ -76,9 +76,12 @@ HRESULT XmlContext::GetContentId(ISPersistXml* object, int32_t* contentId) {
     *contentId = 0;
     if (!object) return E_INVALIDARG;
     return CatchOutOfMemory([&] {
-        Written& record = RecordOf(object);
-        if (record.contentId == 0) record.contentId = m_index.FindEqual(object);
-        *contentId = record.contentId;
+        int32_t known = RecordOf(object).contentId;
+        if (known == 0) {
+            known = m_index.FindEqual(object);
+            RecordOf(object).contentId = known;
+        }
+        *contentId = known;
         return *contentId != 0 ? S_OK : S_FALSE;
     });
 }

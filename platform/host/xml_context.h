@@ -1,6 +1,7 @@
 // The host's side of a save or a load: the context, which knows the objects by their ids, and a factory.
 #pragma once
 
+#include <bit>
 #include <functional>
 #include <map>
 #include <string>
@@ -28,6 +29,49 @@ private:
 
     std::vector<CComPtr<IUnknown>> m_counted;  // the object of id i at i - 1
     std::map<int32_t, CComPtr<IUnknown>> m_others;
+};
+
+// Values by object, in one table without an allocation for each: a save looks up every object it writes.
+template <class Value>
+class ByObject {
+public:
+    // The value of the object, made when there is none, and good until the next call. Throws std::bad_alloc
+    // when memory has run out.
+    Value& operator[](IUnknown* object) {
+        if (2 * (m_count + 1) > m_slots.size()) Grow();
+        Slot& slot = SlotOf(object);
+        if (!slot.object) {
+            slot.object = object;
+            ++m_count;
+        }
+        return slot.value;
+    }
+
+private:
+    struct Slot {
+        IUnknown* object = nullptr;
+        Value value{};
+    };
+
+    Slot& SlotOf(IUnknown* object) {
+        const size_t mask = m_slots.size() - 1;
+        size_t index = uint64_t(reinterpret_cast<uintptr_t>(object) * 0x9E3779B97F4A7C15u) >> m_shift;
+        while (m_slots[index].object && m_slots[index].object != object) index = (index + 1) & mask;
+        return m_slots[index];
+    }
+
+    void Grow() {
+        std::vector<Slot> slots(m_slots.empty() ? 16 : 2 * m_slots.size());
+        m_shift = 64 - std::countr_zero(slots.size());
+        std::swap(slots, m_slots);
+        for (Slot& slot : slots) {
+            if (slot.object) SlotOf(slot.object) = std::move(slot);
+        }
+    }
+
+    std::vector<Slot> m_slots;  // a power of two of them, at most half used
+    size_t m_count = 0;
+    int m_shift = 64;
 };
 
 }  // namespace hostkit
@@ -103,7 +147,7 @@ private:
     CComPtr<IPersistXmlObjectFactory> m_factory;
     std::u16string m_version;
 
-    std::unordered_map<IUnknown*, Written> m_written;
+    hostkit::ByObject<Written> m_written;
     int32_t m_lastId = 0;
     hostkit::ContentIndex m_index;
 

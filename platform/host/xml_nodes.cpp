@@ -75,11 +75,11 @@ public:
     uint64_t Removals() const { return m_removals; }
 
     // The stored form of a text, until the next call.
-    const std::string& Stored(std::u16string_view text) {
-        Store(text, m_stored);
-        return m_stored;
-    }
-    const std::string& Stored(const OLECHAR* text) { return Stored(TextView(text)); }
+    std::string_view Stored(std::u16string_view text) { return StoreInto(text, m_stored); }
+    std::string_view Stored(const OLECHAR* text) { return Stored(TextView(text)); }
+    // Empty when the text is not a name.
+    std::string_view StoredName(std::u16string_view name) { return StoreNameInto(name, m_stored); }
+    std::string_view StoredName(const OLECHAR* name) { return StoredName(TextView(name)); }
 
 private:
     bool IsLoose(pugi::xml_node node) const { return node.parent() == m_loose; }
@@ -145,18 +145,18 @@ public:
         *value = nullptr;
         if (!name) return E_INVALIDARG;
         return CatchOutOfMemory([&] {
-            const pugi::xml_attribute attribute = m_node.attribute(m_document->Stored(name).c_str());
+            const pugi::xml_attribute attribute = m_node.attribute(m_document->Stored(name).data());
             return attribute ? StoredToBstr(attribute.value(), value) : S_FALSE;
         });
     }
 
     HRESULT setAttribute(const OLECHAR* name, const OLECHAR* value) override {
         return CatchOutOfMemory([&] {
-            const std::string& storedName = m_document->Stored(name);
-            if (!IsXmlName(storedName)) return E_INVALIDARG;
-            pugi::xml_attribute attribute = m_node.attribute(storedName.c_str());
-            if (!attribute) attribute = AddAttribute(m_node, storedName.c_str());
-            return attribute.set_value(m_document->Stored(value).c_str()) ? S_OK : E_OUTOFMEMORY;
+            const std::string_view storedName = m_document->StoredName(name);
+            if (storedName.empty()) return E_INVALIDARG;
+            pugi::xml_attribute attribute = m_node.attribute(storedName.data());
+            if (!attribute) attribute = AddAttribute(m_node, storedName.data());
+            return attribute.set_value(m_document->Stored(value).data()) ? S_OK : E_OUTOFMEMORY;
         });
     }
 
@@ -330,10 +330,10 @@ HRESULT Element::AppendElement(XmlNode parent, std::u16string_view name, XmlNode
     *element = nullptr;
     if (At(parent).type() != pugi::node_element) return E_INVALIDARG;
     return CatchOutOfMemory([&] {
-        const std::string& stored = m_document->Stored(name);
-        if (!IsXmlName(stored)) return E_INVALIDARG;
+        const std::string_view stored = m_document->StoredName(name);
+        if (stored.empty()) return E_INVALIDARG;
         pugi::xml_node node = At(parent).append_child(pugi::node_element);
-        if (!node.set_name(stored.c_str())) {
+        if (!node.set_name(stored.data())) {
             At(parent).remove_child(node);
             return E_OUTOFMEMORY;
         }
@@ -359,11 +359,11 @@ HRESULT Element::SetAttribute(XmlNode element, std::u16string_view name, std::u1
     return CatchOutOfMemory([&] {
         pugi::xml_attribute attribute = FindAttribute(At(element), name);
         if (!attribute) {
-            const std::string& storedName = m_document->Stored(name);
-            if (!IsXmlName(storedName)) return E_INVALIDARG;
-            attribute = AddAttribute(At(element), storedName.c_str());
+            const std::string_view storedName = m_document->StoredName(name);
+            if (storedName.empty()) return E_INVALIDARG;
+            attribute = AddAttribute(At(element), storedName.data());
         }
-        return attribute.set_value(m_document->Stored(value).c_str()) ? S_OK : E_OUTOFMEMORY;
+        return attribute.set_value(m_document->Stored(value).data()) ? S_OK : E_OUTOFMEMORY;
     });
 }
 
@@ -375,10 +375,10 @@ HRESULT Document::createElement(const OLECHAR* name, IXMLDOMElement** element) {
     if (!element) return E_POINTER;
     *element = nullptr;
     return CatchOutOfMemory([&] {
-        const std::string& stored = Stored(name);
-        if (!IsXmlName(stored)) return E_INVALIDARG;
+        const std::string_view stored = StoredName(name);
+        if (stored.empty()) return E_INVALIDARG;
         pugi::xml_node node = m_loose.append_child(pugi::node_element);
-        return node.set_name(stored.c_str()) ? HandOutAs<Element>(this, node, element) : E_OUTOFMEMORY;
+        return node.set_name(stored.data()) ? HandOutAs<Element>(this, node, element) : E_OUTOFMEMORY;
     });
 }
 
@@ -387,7 +387,7 @@ HRESULT Document::createTextNode(const OLECHAR* data, IXMLDOMText** text) {
     *text = nullptr;
     return CatchOutOfMemory([&] {
         pugi::xml_node node = m_loose.append_child(pugi::node_pcdata);
-        return node.set_value(Stored(data).c_str()) ? HandOutAs<Text>(this, node, text) : E_OUTOFMEMORY;
+        return node.set_value(Stored(data).data()) ? HandOutAs<Text>(this, node, text) : E_OUTOFMEMORY;
     });
 }
 
