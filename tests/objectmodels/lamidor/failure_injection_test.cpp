@@ -75,6 +75,21 @@ CComPtr<IDispatch> ReportObjectsSharingABorder() {
     return objects;
 }
 
+// One report object with a part of every kind that report objects hold.
+CComPtr<IDispatch> FieldObjectWithItsParts() {
+    const auto field = Make<coclass::FieldObject>({{u"Name", u"Total"},
+                                                   {u"DataSource", u"Sum({Orders.Amount})"},
+                                                   {u"FieldValueType", int32_t(qzFieldValueTypeCurrency)}});
+    Put(GetObject(field, u"Border"), u"HasDropShadow", true);
+    Put(GetObject(field, u"Format"), u"EnableCanGrow", true);
+    Put(GetObject(GetObject(field, u"FieldFormat"), u"NumericFormat"), u"CurrencySymbol", u"€");
+    Put(field, u"FontColor", Make<coclass::FontColor>({{u"Color", 0xFF}}).Get());
+    const auto bookmark = Make<coclass::ReportPartBookmark>({{u"ReportURI", u"repository://sales"}});
+    Put(GetObject(bookmark, u"ReportPartID"), u"Name", u"Total");
+    Put(field, u"ReportPartBookmark", bookmark.Get());
+    return field;
+}
+
 CComPtr<IDispatch> ReportDefinitionWithAGroup() {
     const auto definition = Make<coclass::ReportDefinition>({{u"ReportStyle", int32_t(qzReportStyleTable)}});
     const auto area = Make<coclass::Area>({{u"Kind", int32_t(qzAreaSectionKindGroupHeader)}});
@@ -170,6 +185,7 @@ const Family kFamilies[] = {
     {"FontColorWithItsFont", FontColorWithFont},
     {"FieldFormatWithValueFormats", FieldFormatWithValueFormats},
     {"ReportObjectsSharingABorder", ReportObjectsSharingABorder},
+    {"FieldObjectWithItsParts", FieldObjectWithItsParts},
     {"ReportDefinitionWithAGroup", ReportDefinitionWithAGroup},
     {"ReportOptions", ReportOptions},
     {"TextObjectWithParagraphs", TextObjectWithParagraphs},
