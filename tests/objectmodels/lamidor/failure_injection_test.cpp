@@ -119,6 +119,29 @@ CComPtr<IDispatch> TextObjectWithParagraphs() {
     return text;
 }
 
+// A field heading whose paragraph holds an empty slot among its elements, and a font colour of its own.
+CComPtr<IDispatch> FieldHeadingWithAnEmptySlot() {
+    const auto paragraph = Make<coclass::Paragraph>();
+    const auto elements = GetObject(paragraph, u"ParagraphElements");
+    AddTo(elements, {Make<coclass::ParagraphTextElement>({{u"Text", u"Amount"}, {u"CharacterSpacing", 1}})});
+    Require(QueryAs<IQORParagraphElements>(elements)->Add(nullptr));
+    AddTo(elements, {Make<coclass::ParagraphElement>()});
+    Put(GetObject(paragraph, u"FontColor"), u"Color", 255);
+    const auto heading = Make<coclass::FieldHeadingObject>({{u"FieldObjectName", u"Amount1"}});
+    AddTo(heading, u"Paragraphs", {paragraph});
+    return heading;
+}
+
+// A line whose border was changed after its line settings had set it.
+CComPtr<IDispatch> LineWithItsBorder() {
+    const auto line = Make<coclass::LineObject>(
+        {{u"LineColor", 0x404040}, {u"LineStyle", int32_t(qzLineStyleDouble)}, {u"Right", 7200}});
+    const auto border = GetObject(line, u"Border");
+    Put(border, u"BorderColor", 0xFF);
+    Put(border, u"TopLineStyle", int32_t(qzLineStyleDotted));
+    return line;
+}
+
 CComPtr<IDispatch> ChartWithDefinitionAndStyle() {
     const auto chart = Make<coclass::ChartObject>({{u"Name", u"SalesChart"}});
     const auto definition = GetObject(chart, u"ChartDefinition");
@@ -189,6 +212,8 @@ const Family kFamilies[] = {
     {"ReportDefinitionWithAGroup", ReportDefinitionWithAGroup},
     {"ReportOptions", ReportOptions},
     {"TextObjectWithParagraphs", TextObjectWithParagraphs},
+    {"FieldHeadingWithAnEmptySlot", FieldHeadingWithAnEmptySlot},
+    {"LineWithItsBorder", LineWithItsBorder},
     {"ChartWithDefinitionAndStyle", ChartWithDefinitionAndStyle},
     {"SectionWithCrossTabAndSubreport", SectionWithCrossTabAndSubreport},
     {"PictureWithItsData", PictureWithItsData},
