@@ -186,6 +186,41 @@ CComPtr<IDispatch> ExcelViewDocumentWithAView() {
     return document;
 }
 
+// Its data definition refers to fields of its database, which a deep copy finds again in the copy's own. The
+// copy reads the definition's parts through their getters, which would make those that are missing on the
+// source: here none is.
+CComPtr<IDispatch> ReportDocumentWithItsDataSide() {
+    const auto document = Make<coclass::ReportDocument>({{u"Name", u"Sales"}, {u"MajorVersion", 9}});
+    const auto country = Make<coclass::DatabaseField>({{u"Name", u"Country"}, {u"TableName", u"Orders"}});
+    const auto amount = Make<coclass::DatabaseField>({{u"Name", u"Amount"}, {u"TableName", u"Orders"}});
+    const auto orders = Make<coclass::Table>({{u"Name", u"Orders"}});
+    AddTo(orders, u"Fields", {country, amount});
+    AddTo(GetObject(document, u"Database"), u"Tables", {orders});
+
+    const auto home = Make<coclass::NamedGroup>({{u"Name", u"Home"}});
+    AddTo(home, u"FilterItems", {Make<coclass::FilterItem>({{u"Field", country.Get()}, {u"Value", u"UK"}})});
+    const auto options = Make<coclass::NamedGroupOptions>();
+    AddTo(options, u"NamedGroups", {home});
+    const auto group =
+        Make<coclass::Group>({{u"ConditionField", country.Get()}, {u"GroupOptions", options.Get()}});
+    const auto sum = Make<coclass::SummaryField>(
+        {{u"FormulaForm", u"Sum (Amount)"}, {u"SummarizedField", amount.Get()}, {u"Group", group.Get()}});
+    const auto region = Make<coclass::ParameterField>({{u"Name", u"Region"}, {u"Field", country.Get()}});
+
+    const auto definition = GetObject(document, u"DataDefinition");
+    AddTo(definition, u"FormulaFields", {Make<coclass::FormulaField>({{u"Name", u"Margin"}})});
+    AddTo(definition, u"ParameterFields", {region});
+    AddTo(definition, u"Groups", {group});
+    AddTo(definition, u"SummaryFields", {sum});
+    AddTo(definition, u"Sorts", {Make<coclass::Sort>({{u"Field", sum.Get()}})});
+    AddTo(GetObject(definition, u"FirstFilter"), u"FilterItems",
+          {Make<coclass::FilterItem>({{u"Field", amount.Get()}})});
+    AddTo(GetObject(definition, u"SecondFilter"), u"FilterItems",
+          {Make<coclass::FilterItem>({{u"Field", region.Get()}})});
+    Put(GetObject(document, u"SummaryInfo"), u"Title", u"Monthly sales");
+    return document;
+}
+
 CComPtr<IDispatch> RepositoryLogon() {
     return Make<coclass::RepositoryLogonInfo>({{u"UserName", u"reports"}, {u"Password", u"not a secret"}});
 }
@@ -218,6 +253,7 @@ const Family kFamilies[] = {
     {"SectionWithCrossTabAndSubreport", SectionWithCrossTabAndSubreport},
     {"PictureWithItsData", PictureWithItsData},
     {"ExcelViewDocumentWithAView", ExcelViewDocumentWithAView},
+    {"ReportDocumentWithItsDataSide", ReportDocumentWithItsDataSide},
     {"RepositoryLogon", RepositoryLogon},
     {"ReportPartIds", ReportPartIds},
 };
