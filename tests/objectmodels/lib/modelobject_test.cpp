@@ -56,11 +56,13 @@ template <>
 struct ClassInfo<class CPreparedColour> : Class<coclass::FontColor, IQORFontColor, IDispatch, ISPersistXml> {
 };
 
-// Names the font that its getter creates, and then fails.
-struct NameThenFail {
+// Names the font that its getter creates, and fails the first time.
+struct NameThenFailOnce {
+    static inline int s_prepared = 0;
+
     static void Prepare(IQORFont* font, const CreationRule& rule) {
-        Require(font->put_Name(CComBSTR(u"prepared")));
-        RaiseWithLocation(rule.sourceFile, rule.line, CComError(E_UNEXPECTED));
+        Require(font->put_Name(CComBSTR((u"prepared " + std::u16string(1, u'0' + s_prepared)).c_str())));
+        if (s_prepared++ == 0) RaiseWithLocation(rule.sourceFile, rule.line, CComError(E_UNEXPECTED));
     }
 };
 
@@ -69,7 +71,7 @@ class CPreparedColour : public ModelObject<CPreparedColour> {
 
 public:
     VZ_PROPERTY(Color, Colour);
-    VZ_PROPERTY(Font, LazyObject<coclass::Font, kCreateFont, NameThenFail>);
+    VZ_PROPERTY(Font, LazyObject<coclass::Font, kCreateFont, NameThenFailOnce>);
     VZ_PROPERTY(ConditionFormulas, Object<IQORFontColorConditionFormulas>);
 
     static constexpr auto Properties() { return PropertyTable(Row<Font>{u"Font"}); }
@@ -122,7 +124,7 @@ TEST(ClassAssembly, AConnectionPointContainerHasNoPoints) {
 
 using LazyObjectTest = ModelTest;
 
-TEST_F(LazyObjectTest, APreparationThatFailsIsRaisedAndLeavesTheObjectHeld) {
+TEST_F(LazyObjectTest, APreparationThatFailsIsRaisedAndLeavesNothingHeld) {
     CComPtr<IQORFontColor> colour;
     Require(CComObject<CPreparedColour>::CreateInstance(colour.Out()));
     CComPtr<IQORFont> font;
@@ -130,9 +132,11 @@ TEST_F(LazyObjectTest, APreparationThatFailsIsRaisedAndLeavesTheObjectHeld) {
     EXPECT_EQ(font, nullptr);
     CComPtr<IErrorInfo> info;
     EXPECT_EQ(GetErrorInfo(0, info.Out()), S_OK);
+    EXPECT_EQ(SaveXml(colour), "<Font/>");
 
+    // The next get makes another.
     Require(colour->get_Font(font.Out()));
-    EXPECT_EQ(GetText(font, u"Name"), "prepared");
+    EXPECT_EQ(GetText(font, u"Name"), "prepared 1");
 }
 
 using RowsThroughTest = ModelTest;
