@@ -301,8 +301,8 @@ inline constexpr CreationRule kCreateAfterArgumentTest{};
 inline constexpr CreationRule kCreateBeforeArgumentTest{.beforeArgumentTest = true};
 
 // What a getter does to the sub-object that it has just created, before anything else sees it. It may raise
-// (from the rule's place); the sub-object is then dropped, so that none is held that is only half set up, and
-// the next get tries again.
+// (from the rule's place); then the sub-object is not kept, so that the next get makes it afresh rather than
+// hand out one that was set up only in part.
 struct AsCreated {
     static void Prepare(IUnknown* /*created*/, const CreationRule& /*rule*/) {}
 };

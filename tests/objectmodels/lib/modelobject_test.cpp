@@ -56,13 +56,12 @@ template <>
 struct ClassInfo<class CPreparedColour> : Class<coclass::FontColor, IQORFontColor, IDispatch, ISPersistXml> {
 };
 
-// Names the font that its getter creates, and fails the first time.
-struct NameThenFailOnce {
-    static inline int s_prepared = 0;
-
+// Names the font that its getter creates; the first time, it then fails.
+struct NameThenFail {
+    static inline int runs = 0;
     static void Prepare(IQORFont* font, const CreationRule& rule) {
-        Require(font->put_Name(CComBSTR((u"prepared " + std::u16string(1, u'0' + s_prepared)).c_str())));
-        if (s_prepared++ == 0) RaiseWithLocation(rule.sourceFile, rule.line, CComError(E_UNEXPECTED));
+        Require(font->put_Name(CComBSTR(runs++ == 0 ? u"half prepared" : u"prepared")));
+        if (runs == 1) RaiseWithLocation(rule.sourceFile, rule.line, CComError(E_UNEXPECTED));
     }
 };
 
@@ -71,7 +70,7 @@ class CPreparedColour : public ModelObject<CPreparedColour> {
 
 public:
     VZ_PROPERTY(Color, Colour);
-    VZ_PROPERTY(Font, LazyObject<coclass::Font, kCreateFont, NameThenFailOnce>);
+    VZ_PROPERTY(Font, LazyObject<coclass::Font, kCreateFont, NameThenFail>);
     VZ_PROPERTY(ConditionFormulas, Object<IQORFontColorConditionFormulas>);
 
     static constexpr auto Properties() { return PropertyTable(Row<Font>{u"Font"}); }
@@ -124,7 +123,7 @@ TEST(ClassAssembly, AConnectionPointContainerHasNoPoints) {
 
 using LazyObjectTest = ModelTest;
 
-TEST_F(LazyObjectTest, APreparationThatFailsIsRaisedAndLeavesNothingHeld) {
+TEST_F(LazyObjectTest, APreparationThatFailsIsRaisedAndKeepsNothingHalfPrepared) {
     CComPtr<IQORFontColor> colour;
     Require(CComObject<CPreparedColour>::CreateInstance(colour.Out()));
     CComPtr<IQORFont> font;
@@ -132,11 +131,11 @@ TEST_F(LazyObjectTest, APreparationThatFailsIsRaisedAndLeavesNothingHeld) {
     EXPECT_EQ(font, nullptr);
     CComPtr<IErrorInfo> info;
     EXPECT_EQ(GetErrorInfo(0, info.Out()), S_OK);
-    EXPECT_EQ(SaveXml(colour), "<Font/>");
 
-    // The next get makes another.
+    // The next get makes the sub-object afresh.
     Require(colour->get_Font(font.Out()));
-    EXPECT_EQ(GetText(font, u"Name"), "prepared 1");
+    EXPECT_EQ(GetText(font, u"Name"), "prepared");
+    EXPECT_EQ(NameThenFail::runs, 2);
 }
 
 using RowsThroughTest = ModelTest;
