@@ -165,6 +165,38 @@ CComPtr<IDispatch> SectionWithCrossTabAndSubreport() {
     return section;
 }
 
+// A chart in a group header whose style holds fonts of its own, fonts of its texts and a template.
+CComPtr<IDispatch> ChartStyleWithFontsAndTemplate() {
+    const auto chart = Make<coclass::ChartObject>(
+        {{u"ChartReportArea", int32_t(qzAreaSectionKindGroupHeader)}, {u"ChartGroupIndex", 2}});
+    const auto style = GetObject(chart, u"ChartStyle");
+    const auto internal = QueryAs<IQORChartStyleInternal>(style);
+    Require(internal->put_Type(qzChartStyleTypeLine));
+    Require(internal->put_Subtype(12));
+    Require(internal->put_AxisYTitle(CComBSTR(u"Amount")));
+    Require(internal->put_YMaxValue(1e6));
+    CComPtr<IQORFontColor> legend, footnote;
+    Require(internal->get_LegendFont(legend.Out()));
+    Put(GetObject(legend, u"Font"), u"Name", u"Georgia");
+    Require(internal->get_FootnoteFont(footnote.Out()));
+    Put(footnote, u"Color", 0x808080);
+    Require(internal->put_Template(QueryAs<IQORByteArray>(Make<coclass::ByteArray>({{u"Count", 4}}))));
+    return chart;
+}
+
+// A subreport whose links hold an empty slot between two links.
+CComPtr<IDispatch> SubreportWithLinks() {
+    const auto subreport =
+        Make<coclass::SubreportObject>({{u"SubreportName", u"Orders"}, {u"EnableOnDemand", true}});
+    AddTo(subreport, u"SubreportLinks",
+          {Make<coclass::SubreportLink>(
+               {{u"MainReportFieldName", u"{Customer.Id}"}, {u"SubreportFieldName", u"?Customer"}}),
+           nullptr,
+           Make<coclass::SubreportLink>(
+               {{u"MainReportFieldName", u"{Orders.Year}"}, {u"SubreportFieldName", u"?Year"}})});
+    return subreport;
+}
+
 CComPtr<IDispatch> PictureWithItsData() {
     const auto bytes = Make<coclass::ByteArray>({{u"Count", 3}});
     const auto picture = Make<coclass::PictureObject>(
@@ -251,6 +283,8 @@ const Family kFamilies[] = {
     {"LineWithItsBorder", LineWithItsBorder},
     {"ChartWithDefinitionAndStyle", ChartWithDefinitionAndStyle},
     {"SectionWithCrossTabAndSubreport", SectionWithCrossTabAndSubreport},
+    {"ChartStyleWithFontsAndTemplate", ChartStyleWithFontsAndTemplate},
+    {"SubreportWithLinks", SubreportWithLinks},
     {"PictureWithItsData", PictureWithItsData},
     {"ExcelViewDocumentWithAView", ExcelViewDocumentWithAView},
     {"ReportDocumentWithItsDataSide", ReportDocumentWithItsDataSide},
