@@ -103,6 +103,32 @@ CComPtr<IDispatch> ReportDefinitionWithAGroup() {
     return definition;
 }
 
+// The details in columns, with the formats of the area and of its section, each with a condition formula.
+CComPtr<IDispatch> ReportDefinitionWithFormats() {
+    const auto definition = Make<coclass::ReportDefinition>(
+        {{u"ReportStyle", int32_t(qzReportStyleShade | qzReportStyleWithChart)}});
+    const auto area = Make<coclass::MultiColumnArea>(
+        {{u"Kind", int32_t(qzAreaSectionKindDetail)}, {u"Name", u"Details"}, {u"DetailWidth", 2880}});
+    const auto areaFormat = GetObject(area, u"Format");
+    Put(areaFormat, u"EnableKeepTogether", true);
+    Put(GetObject(GetObject(areaFormat, u"ConditionFormulas"), u"Formula",
+                  {int32_t(qzSectionAreaConditionFormulaTypeEnableSuppress)}),
+        u"Text", u"{Orders.Amount} = 0");
+    const auto section = Make<coclass::Section>(
+        {{u"Kind", int32_t(qzAreaSectionKindDetail)}, {u"Name", u"Order"}, {u"Width", 2880}});
+    const auto sectionFormat = GetObject(section, u"Format");
+    Put(sectionFormat, u"CssClass", u"order");
+    Put(sectionFormat, u"BackgroundColor", 0xF0F0F0);
+    Put(GetObject(GetObject(sectionFormat, u"ConditionFormulas"), u"Formula",
+                  {int32_t(qzSectionAreaConditionFormulaTypeBackgroundColor)}),
+        u"Text", u"if {Orders.Late} then Red else White");
+    AddTo(section, u"ReportObjects", {Make<coclass::ReportObject>({{u"Name", u"Amount"}})});
+    AddTo(area, u"Sections", {section});
+    AddTo(definition, u"Areas",
+          {Make<coclass::Area>({{u"Kind", int32_t(qzAreaSectionKindReportHeader)}}), area});
+    return definition;
+}
+
 CComPtr<IDispatch> ReportOptions() {
     return Make<coclass::ReportOptions>({{u"EnableSaveDataWithReport", true}, {u"EnableAsyncQuery", true}});
 }
@@ -277,6 +303,7 @@ const Family kFamilies[] = {
     {"ReportObjectsSharingABorder", ReportObjectsSharingABorder},
     {"FieldObjectWithItsParts", FieldObjectWithItsParts},
     {"ReportDefinitionWithAGroup", ReportDefinitionWithAGroup},
+    {"ReportDefinitionWithFormats", ReportDefinitionWithFormats},
     {"ReportOptions", ReportOptions},
     {"TextObjectWithParagraphs", TextObjectWithParagraphs},
     {"FieldHeadingWithAnEmptySlot", FieldHeadingWithAnEmptySlot},
