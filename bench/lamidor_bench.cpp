@@ -8,9 +8,11 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <pugixml.hpp>
+#include <set>
 
 #include "objectmodels/lamidor/vzlamidor.idl.h"
 #include "platform/host/object_document.h"
@@ -258,18 +260,23 @@ void Heap(benchmark::State& state) {
         state.counters["per_xml_byte"] = double(mallinfo2().uordblks - before) / double(text.size());
     }
 }
-BENCHMARK(Heap)->Apply(AtEverySize)->Iterations(1);
+BENCHMARK(Heap)->Apply(AtEverySize)->Iterations(1)->Repetitions(1);
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     RatioReporter() : ConsoleReporter(OO_None) {}
 
+    // Of repeated runs, the median.
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            m_times[run.benchmark_name()] = run.GetAdjustedCPUTime();
+            const bool isMedian = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.run_type == Run::RT_Aggregate && !isMedian) continue;
+            const std::string name = run.run_name.str();
+            if (isMedian || !m_medians.contains(name)) m_times[name] = run.GetAdjustedCPUTime();
+            if (isMedian) m_medians.insert(name);
             if (const auto heap = run.counters.find("per_xml_byte"); heap != run.counters.end())
-                m_heap[run.benchmark_name()] = heap->second;
+                m_heap[name] = heap->second;
             for (const char* shape : {"XML bytes per top-level object", "objects per top-level object"}) {
                 if (const auto found = run.counters.find(shape); found != run.counters.end())
                     m_shape[shape] = found->second;
@@ -289,7 +296,7 @@ public:
 
         std::printf("%-40s", "heap of loaded objects / XML bytes");
         for (const int64_t size : kSizes) {
-            const auto heap = m_heap.find(Name("Heap", size) + "/iterations:1");
+            const auto heap = m_heap.find(Name("Heap", size) + "/iterations:1/repeats:1");
             heap == m_heap.end() ? std::printf("%10s", "-") : std::printf("%10.2f", heap->second.value);
         }
         std::printf("%10s\n", "0.8");
@@ -335,14 +342,25 @@ private:
     }
 
     std::map<std::string, double> m_times;
+    std::set<std::string> m_medians;
     std::map<std::string, benchmark::Counter> m_heap;
     std::map<std::string, double> m_shape;
 };
 
 }  // namespace
 
+// Every time is the median of three runs, unless the command line says otherwise.
 int main(int argc, char** argv) {
     setenv("LAMIDOR_REGISTRY", REGISTRY_PATH, 1);
+    std::vector<char*> arguments(argv, argv + argc);
+    const bool isRepeated = std::any_of(argv, argv + argc, [](const char* argument) {
+        return std::string_view(argument).starts_with("--benchmark_repetitions");
+    });
+    char repetitions[] = "--benchmark_repetitions=3";
+    char aggregatesOnly[] = "--benchmark_report_aggregates_only=true";
+    if (!isRepeated) arguments.insert(arguments.begin() + 1, {repetitions, aggregatesOnly});
+    argc = int(arguments.size());
+    argv = arguments.data();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     RatioReporter reporter;

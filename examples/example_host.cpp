@@ -173,8 +173,8 @@ CComPtr<IDispatch> BuildReportDefinition() {
     return definition;
 }
 
-// A text object of two paragraphs, a line, a box and a picture with its image, as a section holds them.
-CComPtr<IDispatch> BuildTextAndDrawings() {
+// A text object of two paragraphs, a line, a box and a picture with its image, in the report's title.
+void AddTextAndDrawings(IDispatch* definition) {
     const auto add = [](IDispatch* owner, const OLECHAR* collection, IDispatch* item) {
         Check(CallMethod(Get(owner, collection).pdispVal, u"Add", {item}), "adding to " + ToUtf8(collection));
     };
@@ -225,10 +225,9 @@ CComPtr<IDispatch> BuildTextAndDrawings() {
     Put(picture, u"OriginalWidth", 1440);
     Put(Get(picture, u"PictureFormat").pdispVal, u"LeftCropping", -720);
 
-    const auto objects = Create(u"TarvelReports.ReportObjects");
-    for (const auto& object : {text, line, box, picture})
-        Check(CallMethod(objects, u"Add", {object.Get()}), "adding a report object");
-    return objects;
+    CComVariant section;
+    Check(CallMethod(definition, u"FindSectionByName", {u"Title"}, section.Out()), "finding the title");
+    for (const auto& object : {text, line, box, picture}) add(section.pdispVal, u"ReportObjects", object);
 }
 
 // A chart, a cross-tab and a subreport, placed in the group header section of a layout. What only the chart
@@ -311,8 +310,8 @@ bool SaveAndReload(const std::filesystem::path& file) {
     built.emplace_back(BuildReportObjects().Get());
     const auto definition = BuildReportDefinition();
     AddChartsTo(definition);
+    AddTextAndDrawings(definition);
     built.emplace_back(definition.Get());
-    built.emplace_back(BuildTextAndDrawings().Get());
     Save(built, file);
     std::printf("Saved %zu objects to %s\n", built.size(), file.c_str());
 
@@ -335,9 +334,9 @@ bool Run(const std::u16string& library, const std::filesystem::path& folder) {
     if (const HRESULT status = RegisterServerModule(library.c_str()); FAILED(status)) {
         Check(status, "registering (" + GetLastErrorText() + ")");
     }
-    // Charts hold fields of the data side, and pictures and chart templates byte arrays of the common objects,
-    // from the libraries beside it.
-    for (const char16_t* sibling : {u"halvorn.so", u"ostrel.so"}) {
+    // Charts hold fields of the data side, and pictures and chart templates keep their bytes in byte arrays
+    // of the common-objects library: both libraries are installed next to this one.
+    for (const char* sibling : {"halvorn.so", "ostrel.so"}) {
         const auto path = std::filesystem::path(library).replace_filename(sibling);
         Check(RegisterServerModule(path.u16string().c_str()), "registering " + path.string());
     }

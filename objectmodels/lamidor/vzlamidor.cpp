@@ -24,7 +24,7 @@ constinit ObjectMapEntry ObjectMap[] = {
     ClassRow<CVZChartDefinition>(),
     ClassRow<CVZChartStyle>(),
     ClassRow<CVZFontColor>(),
-    UnavailableClassRow<CVZReportDocument>(),
+    ClassRow<CVZReportDocument>(),
     ClassRow<CVZSimpleTextObject>(),
     ClassRow<CVZFieldObject>(),
     ClassRow<CVZBorder>(),

@@ -32,18 +32,11 @@ struct DataDefinitionRow : Row<Property> {
 
 template <class Itf>
 class IQORDataDocumentImpl : public IQORDocumentImpl<Itf> {
-    static constexpr CreationRule kCreateDatabase{.beforeArgumentTest = true,
-                                                  .raiseContext = u"Database",
-                                                  .sourceFile = u"iqordatadocumentimpl",
-                                                  .line = __LINE__};
-    static constexpr CreationRule kCreateDataDefinition{.beforeArgumentTest = true,
-                                                        .raiseContext = u"DataDefinition",
-                                                        .sourceFile = u"iqordatadocumentimpl",
-                                                        .line = __LINE__};
+    static constexpr CreationRule kCreate = DocumentObjectRule(u"iqordatadocumentimpl", __LINE__);
 
 public:
-    VZ_PROPERTY(Database, LazyObject<coclass::Database, kCreateDatabase>);
-    VZ_PROPERTY(DataDefinition, LazyObject<coclass::DataDefinition, kCreateDataDefinition>);
+    VZ_PROPERTY(Database, LazyObject<coclass::Database, kCreate>);
+    VZ_PROPERTY(DataDefinition, LazyObject<coclass::DataDefinition, kCreate>);
 
     HRESULT reserved14() override { return ReservedStub(); }
     HRESULT reserved13() override { return ReservedStub(); }

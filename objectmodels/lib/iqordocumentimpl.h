@@ -8,16 +8,19 @@
 #include "objectmodels/lib/reservedmembers.h"
 #include "siblings/halvorn/halvorn.idl.h"
 
+// How a document's getters create its objects: before they look at their argument, raising a failure with
+// the name of the object's class, which is also the property's.
+constexpr CreationRule DocumentObjectRule(const OLECHAR* sourceFile, int32_t line) {
+    return {.beforeArgumentTest = true, .raiseWithClassName = true, .sourceFile = sourceFile, .line = line};
+}
+
 template <class Itf>
 class IQORDocumentImpl : public IDispatchImpl<Itf> {
-    static constexpr CreationRule kCreatePropertyBag{.beforeArgumentTest = true,
-                                                     .raiseContext = u"PropertyBag",
-                                                     .sourceFile = u"iqordocumentimpl",
-                                                     .line = __LINE__};
+    static constexpr CreationRule kCreate = DocumentObjectRule(u"iqordocumentimpl", __LINE__);
 
 public:
     VZ_PROPERTY(Name, NullWhenEmptyString);
-    VZ_PROPERTY(PropertyBag, LazyObject<coclass::PropertyBag, kCreatePropertyBag>);
+    VZ_PROPERTY(PropertyBag, LazyObject<coclass::PropertyBag, kCreate>);
     VZ_PROPERTY(Options, Long);
     VZ_PROPERTY(RemoteID, NullWhenEmptyString);
     VZ_PROPERTY(Timestamp, Variant);

@@ -82,7 +82,7 @@ struct DirectCopyRow : Row<Property> {
 struct VersionRow {
     HRESULT Copy(auto&, auto&, VARIANT_BOOL) const { return S_OK; }
     HRESULT Compare(auto&, auto&, bool&) const { return S_OK; }
-    void Serialize(auto&, IXMLDOMElement* parent, bool load, IUnknown* context) const {
+    void Serialize(auto&, const _xml_util::XmlElement& parent, bool load, IUnknown* context) const {
         if (!load) _xml_util::WriteVersion(parent, context);
     }
 };
@@ -133,7 +133,7 @@ struct RowsThrough {
         const auto typed = QueryAs<I>(&other);
         return typed ? rows.Compare(self, *typed, equal) : E_NOINTERFACE;
     }
-    void Serialize(auto& self, IXMLDOMElement* parent, bool load, IUnknown* context) const {
+    void Serialize(auto& self, const _xml_util::XmlElement& parent, bool load, IUnknown* context) const {
         rows.Serialize(self, parent, load, context);
     }
 };

@@ -239,6 +239,51 @@ struct NullOutIsInvalid : Kind {
     HRESULT Get(typename Kind::Value* out) const { return out ? Kind::Get(out) : E_INVALIDARG; }
 };
 
+// A sub-object that is there from the start. It is made when it is first needed, so that a put or a load,
+// which replace it, leave no object made in vain; once it has been replaced by none, nothing makes another. A
+// failure to make it comes from the first operation that needs it.
+template <class Coclass>
+struct InitialObject : Object<typename Coclass::Interface> {
+    using I = typename Coclass::Interface;
+
+    HRESULT Get(I** out) {
+        if (!out) return E_POINTER;
+        *out = nullptr;
+        const HRESULT status = Made();
+        return FAILED(status) ? status : Object<I>::Get(out);
+    }
+    HRESULT Put(I* given) {
+        m_isPending = false;
+        return Object<I>::Put(given);
+    }
+    HRESULT CopyTo(auto put, VARIANT_BOOL deep) {
+        const HRESULT status = Made();
+        return FAILED(status) ? status : Object<I>::CopyTo(put, deep);
+    }
+    HRESULT Compare(auto get, bool& equal) {
+        const HRESULT status = Made();
+        return FAILED(status) ? status : Object<I>::Compare(get, equal);
+    }
+    void Save(const PropertyElement& xml) {
+        _xml_util::RaiseIfFailed(Made());
+        Object<I>::Save(xml);
+    }
+    void Load(const PropertyElement& xml) {
+        m_isPending = false;
+        Object<I>::Load(xml);
+    }
+
+private:
+    HRESULT Made() {
+        if (!m_isPending) return S_OK;
+        const HRESULT status = this->value.CoCreateInstance(Coclass::clsid);
+        m_isPending = FAILED(status);
+        return status;
+    }
+
+    bool m_isPending = true;
+};
+
 // How a getter that creates its sub-object behaves when something goes wrong.
 struct CreationRule {
     // A null out argument gives E_POINTER either way; with this, the sub-object has been created by then.
@@ -256,7 +301,8 @@ inline constexpr CreationRule kCreateAfterArgumentTest{};
 inline constexpr CreationRule kCreateBeforeArgumentTest{.beforeArgumentTest = true};
 
 // What a getter does to the sub-object that it has just created, before anything else sees it. It may raise
-// (from the rule's place); the sub-object stays held either way.
+// (from the rule's place); then the sub-object is not kept, so that the next get makes it afresh rather than
+// hand out one that was set up only in part.
 struct AsCreated {
     static void Prepare(IUnknown* /*created*/, const CreationRule& /*rule*/) {}
 };
@@ -281,11 +327,13 @@ struct LazyObject : Object<typename Coclass::Interface> {
 private:
     HRESULT EnsureCreated() {
         if (this->value) return S_OK;
-        const HRESULT status = this->value.CoCreateInstance(Coclass::clsid);
+        CComPtr<I> created;
+        const HRESULT status = created.CoCreateInstance(Coclass::clsid);
         return MethodBoundary([&] {
             const OLECHAR* const context = Rule.raiseWithClassName ? Coclass::name.data() : Rule.raiseContext;
             if (context) CheckHResult(Rule.sourceFile, Rule.line, status, context);
-            if (SUCCEEDED(status)) Preparation::Prepare(this->value.Get(), Rule);
+            if (SUCCEEDED(status)) Preparation::Prepare(created.Get(), Rule);
+            this->value = created;
             return status;
         });
     }

@@ -17,6 +17,9 @@ TypeInfoHolder* firstLoaded = nullptr;
 struct TypeInfoHolder::Loaded {
     CComPtr<ITypeInfo> typeInfo;
     std::unordered_map<std::u16string_view, DISPID> ids;
+    // The functions that a call without arguments reaches directly, for the flags 1 to 3 (method, get,
+    // either).
+    IdTable<std::array<const FunctionRecord*, 3>> bare;
 };
 
 HRESULT TypeInfoHolder::EnsureLoaded(LCID locale, const Loaded*& loaded) {
@@ -33,19 +36,29 @@ HRESULT TypeInfoHolder::EnsureLoaded(LCID locale, const Loaded*& loaded) {
             LoadRegTypeLib(m_library.libid, m_library.major, m_library.minor, locale, library.Out());
         if (SUCCEEDED(status)) status = library->GetTypeInfoOfGuid(m_iid, fresh->typeInfo.Out());
         if (FAILED(status)) return status;
-        for (const MemberName& member : fresh->typeInfo->GetMemberNames())
+        const auto members = fresh->typeInfo->GetMemberNames();
+        fresh->bare = BareFunctions(members.size());
+        for (const MemberName& member : members) {
             fresh->ids.emplace(member.name, member.id);
+            auto& functions = fresh->bare[member.id];
+            for (uint16_t flags = 1; flags <= functions.size(); ++flags)
+                functions[flags - 1] = fresh->typeInfo->GetBareFunction(member.id, flags);
+        }
 
         m_nextLoaded = std::exchange(firstLoaded, this);
         m_loaded = loaded = fresh.release();
+        m_bare.store(&loaded->bare, std::memory_order_release);
         return S_OK;
     });
 }
 
 void TypeInfoHolder::ReleaseAll() {
     CriticalSectionLock guard(typeInfoLock);
-    while (firstLoaded)
-        delete std::exchange(firstLoaded, firstLoaded->m_nextLoaded)->m_loaded.exchange(nullptr);
+    while (firstLoaded) {
+        TypeInfoHolder* holder = std::exchange(firstLoaded, firstLoaded->m_nextLoaded);
+        holder->m_bare = nullptr;
+        delete holder->m_loaded.exchange(nullptr);
+    }
 }
 
 HRESULT TypeInfoHolder::GetTypeInfo(uint32_t index, LCID locale, ITypeInfo** typeInfo) {
@@ -70,10 +83,12 @@ HRESULT TypeInfoHolder::GetIDsOfNames(const OLECHAR* const* names, uint32_t coun
     return loaded->typeInfo->GetIDsOfNames(names, count, ids);
 }
 
-HRESULT TypeInfoHolder::Invoke(void* instance, DISPID member, LCID locale, uint16_t flags,
-                               DISPPARAMS* arguments, VARIANT* result, EXCEPINFO* exception,
-                               uint32_t* badArgument) {
+HRESULT TypeInfoHolder::InvokeLoaded(void* instance, DISPID member, LCID locale, uint16_t flags,
+                                     DISPPARAMS* arguments, VARIANT* result, EXCEPINFO* exception,
+                                     uint32_t* badArgument) {
     const Loaded* loaded = nullptr;
     if (const HRESULT status = EnsureLoaded(locale, loaded); FAILED(status)) return status;
+    if (const FunctionRecord* function = BareFunction(member, flags, arguments))
+        return InvokeBare(*function, instance, result, exception);
     return loaded->typeInfo->Invoke(instance, member, flags, arguments, result, exception, badArgument);
 }

@@ -1,9 +1,12 @@
 // IDispatch for a dual interface, served from the registered type library.
 #pragma once
 
+#include <array>
 #include <atomic>
 
 #include "platform/automation/dispatch.h"
+#include "platform/typelib/calling.h"
+#include "platform/typelib/id_table.h"
 #include "platform/typelib/type_library.h"
 
 // The type information of one interface: loaded through the registry at its first use, then kept, with a
@@ -14,19 +17,40 @@ public:
 
     HRESULT GetTypeInfo(uint32_t index, LCID locale, ITypeInfo** typeInfo);
     HRESULT GetIDsOfNames(const OLECHAR* const* names, uint32_t count, LCID locale, DISPID* ids);
+    // A get or a method without arguments, the most common call, goes straight to its function once the type
+    // information is loaded.
     HRESULT Invoke(void* instance, DISPID member, LCID locale, uint16_t flags, DISPPARAMS* arguments,
-                   VARIANT* result, EXCEPINFO* exception, uint32_t* badArgument);
+                   VARIANT* result, EXCEPINFO* exception, uint32_t* badArgument) {
+        if (const FunctionRecord* function = BareFunction(member, flags, arguments)) [[likely]]
+            return InvokeBare(*function, instance, result, exception);
+        return InvokeLoaded(instance, member, locale, flags, arguments, result, exception, badArgument);
+    }
 
     // Empties every holder of this module.
     static void ReleaseAll();
 
 private:
     struct Loaded;
+    // For each member, the function that a call without arguments with the flags 1 to 3 (a method, a get or
+    // either) reaches directly, if there is one.
+    using BareFunctions = IdTable<std::array<const FunctionRecord*, 3>>;
+
     HRESULT EnsureLoaded(LCID locale, const Loaded*& loaded);
+    HRESULT InvokeLoaded(void* instance, DISPID member, LCID locale, uint16_t flags, DISPPARAMS* arguments,
+                         VARIANT* result, EXCEPINFO* exception, uint32_t* badArgument);
+
+    const FunctionRecord* BareFunction(DISPID member, uint16_t flags, const DISPPARAMS* arguments) const {
+        const BareFunctions* bare = m_bare.load(std::memory_order_acquire);
+        if (!bare || !arguments || arguments->cArgs != 0 || arguments->cNamedArgs != 0 || flags - 1u >= 3)
+            return nullptr;
+        const auto* functions = bare->Find(member);
+        return functions ? (*functions)[flags - 1] : nullptr;
+    }
 
     IID m_iid;
     TypeLibId m_library;
     std::atomic<const Loaded*> m_loaded = nullptr;
+    std::atomic<const BareFunctions*> m_bare = nullptr;  // part of what m_loaded holds
     TypeInfoHolder* m_nextLoaded = nullptr;
 };
 

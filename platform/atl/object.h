@@ -12,6 +12,7 @@
 
 #include "platform/atl/interface_map.h"
 #include "platform/com/com_ptr.h"
+#include "platform/com/made_once.h"
 
 // What every object has: a reference count that any thread may change, and one lock on the module.
 class CComObjectRootEx {
@@ -40,19 +41,23 @@ private:
     CComObjectRootEx* m_nextToDestroy = nullptr;
 };
 
-// A complete object of class T, on its own or as a part of an outer object.
-template <class T>
-class CComObject final : public T {
+// A complete object of class T, on its own or, with `kIsPart`, as a part of an outer object. Only a part has
+// room for its outer object and its own unknown, and only a class that answers IMarshal for a marshaler.
+template <class T, bool kIsPart>
+class CComObjectOf final : public T {
 public:
     // With an outer object, `iid` must be IUnknown's; the result is then the part's own unknown.
     static HRESULT CreateInstance(IUnknown* outer, const IID& iid, void** object) {
+        if constexpr (!kIsPart) {
+            if (outer) return CComObjectOf<T, true>::CreateInstance(outer, iid, object);
+        }
         if (!object) return E_POINTER;
         *object = nullptr;
         return CatchOutOfMemory([&] {
             CComPtr<IUnknown> created;
-            auto* self = new CComObject(outer);
-            created.Attach(&self->m_inner);
-            const HRESULT status = self->Complete();
+            auto* self = new CComObjectOf(outer);
+            created.Attach(self->NonDelegatingUnknown());
+            const HRESULT status = self->FinalConstruct();
             return FAILED(status) ? status : created->QueryInterface(iid, object);
         });
     }
@@ -67,48 +72,80 @@ public:
     }
 
     HRESULT QueryInterface(const IID& iid, void** object) override {
-        return m_outer ? m_outer->QueryInterface(iid, object) : InternalQueryInterface(iid, object);
+        if constexpr (kIsPart) return m_part.outer->QueryInterface(iid, object);
+        return InternalQueryInterface(iid, object);
     }
-    uint32_t AddRef() override { return m_outer ? m_outer->AddRef() : this->InternalAddRef(); }
-    uint32_t Release() override { return m_outer ? m_outer->Release() : this->InternalRelease(); }
+    uint32_t AddRef() override {
+        if constexpr (kIsPart) return m_part.outer->AddRef();
+        return this->InternalAddRef();
+    }
+    uint32_t Release() override {
+        if constexpr (kIsPart) return m_part.outer->Release();
+        return this->InternalRelease();
+    }
 
-    IUnknown* GetControllingUnknown() { return m_outer ? m_outer : Interfaces::IdentityOf(this); }
+    IUnknown* GetControllingUnknown() {
+        if constexpr (kIsPart) return m_part.outer;
+        return Interfaces::IdentityOf(this);
+    }
 
 private:
     using Interfaces = typename T::Interfaces;
+    static constexpr bool kHasMarshaler = Interfaces::template kHas<IMarshal>;
 
     // The unknown that does not delegate: the one through which an outer object holds this part.
     struct Inner final : IUnknown {
-        explicit Inner(CComObject& object) : self(object) {}
+        explicit Inner(CComObjectOf& object) : self(object) {}
         HRESULT QueryInterface(const IID& iid, void** object) override {
             return self.InternalQueryInterface(iid, object);
         }
         uint32_t AddRef() override { return self.InternalAddRef(); }
         uint32_t Release() override { return self.InternalRelease(); }
-        CComObject& self;
+        CComObjectOf& self;
     };
+    struct Part {
+        IUnknown* outer;
+        Inner inner;
+    };
+    struct Nothing {};
 
-    explicit CComObject(IUnknown* outer) : m_outer(outer) {}
+    explicit CComObjectOf(IUnknown* outer) requires kIsPart : m_part{outer, Inner(*this)} {}
+    explicit CComObjectOf(IUnknown*) requires(!kIsPart) {}
 
-    HRESULT Complete() {
-        const HRESULT status = this->FinalConstruct();
-        if (FAILED(status) || !Interfaces::template kHas<IMarshal>) return status;
-        return CoCreateFreeThreadedMarshaler(GetControllingUnknown(), m_marshaler.Out());
+    IUnknown* NonDelegatingUnknown() {
+        if constexpr (kIsPart) return &m_part.inner;
+        return Interfaces::IdentityOf(this);
+    }
+
+    // The marshaler is made when it is first asked for: most objects never are passed to another thread.
+    HRESULT QueryMarshaler(void** object) {
+        IUnknown* marshaler = nullptr;
+        const HRESULT status = m_marshaler.Get(
+            [&](IUnknown** made) { return CoCreateFreeThreadedMarshaler(GetControllingUnknown(), made); },
+            marshaler);
+        if (FAILED(status)) {
+            *object = nullptr;
+            return status;
+        }
+        return marshaler->QueryInterface(iid_of<IMarshal>, object);
     }
 
     HRESULT InternalQueryInterface(const IID& iid, void** object) {
         if (!object) return E_POINTER;
-        if (iid == iid_of<IMarshal> && m_marshaler) return m_marshaler->QueryInterface(iid, object);
-
-        IUnknown* const unknown = m_outer ? &m_inner : Interfaces::IdentityOf(this);
-        IUnknown* const found = iid == iid_of<IUnknown> ? unknown : Interfaces::Find(this, iid);
+        if constexpr (kHasMarshaler) {
+            if (iid == iid_of<IMarshal>) return QueryMarshaler(object);
+        }
+        IUnknown* const found =
+            iid == iid_of<IUnknown> ? NonDelegatingUnknown() : Interfaces::Find(this, iid);
         *object = found;
         if (!found) return E_NOINTERFACE;
         found->AddRef();
         return S_OK;
     }
 
-    IUnknown* const m_outer;
-    Inner m_inner{*this};
-    CComPtr<IUnknown> m_marshaler;
+    [[no_unique_address]] std::conditional_t<kIsPart, Part, Nothing> m_part;
+    [[no_unique_address]] std::conditional_t<kHasMarshaler, MadeOnce<IUnknown>, Nothing> m_marshaler;
 };
+
+template <class T>
+using CComObject = CComObjectOf<T, false>;

@@ -33,15 +33,20 @@ std::u16string Widen(std::string_view stored) {
 
 }  // namespace
 
-void Store(std::u16string_view text, std::string& stored) {
+std::string_view StoreInto(std::u16string_view text, std::string& room) {
+    // A unit takes at most three bytes, and a pair of them four.
+    if (room.size() < 3 * text.size() + 1) room.resize(std::max(3 * text.size() + 1, 2 * room.size()));
+    char* const stored = room.data();
     // Nearly every name and value is ASCII, which is copied as it stands.
-    stored.resize(text.size());
-    size_t ascii = 0;
-    for (; ascii < text.size() && IsAscii(text[ascii]); ++ascii) stored[ascii] = char(text[ascii]);
-    stored.resize(ascii);
-    text.remove_prefix(ascii);
-    while (!text.empty()) AppendCharacter(TakeCharacter(text), stored);
+    size_t length = 0;
+    for (; length < text.size() && IsAscii(text[length]); ++length) stored[length] = char(text[length]);
+    for (text.remove_prefix(length); !text.empty();)
+        length += EncodeCharacter(TakeCharacter(text), stored + length);
+    stored[length] = 0;
+    return {stored, length};
 }
+
+void Store(std::u16string_view text, std::string& stored) { stored.resize(StoreInto(text, stored).size()); }
 
 HRESULT StoredToBstr(std::string_view stored, BSTR* out) {
     if (!out) return E_POINTER;
@@ -75,6 +80,22 @@ constexpr auto kAsciiNameCharacters = [] {
     for (char32_t c = 0; c < 128; ++c) table[c] = IsIn(kNameStart, c) ? 3 : IsIn(kNameRest, c) ? 2 : 0;
     return table;
 }();
+
+std::string_view StoreNameInto(std::u16string_view name, std::string& room) {
+    if (room.size() < name.size() + 1) room.resize(std::max(name.size() + 1, 2 * room.size()));
+    char* const stored = room.data();
+    // The first character takes a mark of its own.
+    for (size_t i = 0, mark = 1; i < name.size(); ++i, mark = 2) {
+        const char16_t c = name[i];
+        if (c >= 128 || !(kAsciiNameCharacters[c] & mark)) {
+            const std::string_view other = StoreInto(name, room);
+            return IsXmlName(other) ? other : std::string_view();
+        }
+        stored[i] = char(c);
+    }
+    stored[name.size()] = 0;
+    return {stored, name.size()};
+}
 
 bool IsXmlName(std::string_view stored) {
     if (stored.empty()) return false;

@@ -11,6 +11,22 @@ CComPtr<IUnknown> CopyOrItself(IUnknown* content) {
 
 }  // namespace
 
+IUnknown* hostkit::ObjectsById::Find(int32_t id) const {
+    if (id >= 1 && size_t(id) <= m_counted.size() && m_counted[id - 1]) return m_counted[id - 1];
+    const auto found = m_others.find(id);
+    return found == m_others.end() ? nullptr : found->second.Get();
+}
+
+void hostkit::ObjectsById::Put(int32_t id, IUnknown* object) {
+    if (id < 1 || size_t(id) > m_counted.size() + kLargestGap) {
+        m_others.insert_or_assign(id, object);
+        return;
+    }
+    if (size_t(id) > m_counted.size()) m_counted.resize(id);
+    m_counted[id - 1] = object;
+    m_others.erase(id);
+}
+
 HRESULT XmlContext::GetFlags(int32_t* flags) {
     if (!flags) return E_POINTER;
     *flags = m_flags;
@@ -60,9 +76,12 @@ HRESULT XmlContext::GetContentId(ISPersistXml* object, int32_t* contentId) {
     *contentId = 0;
     if (!object) return E_INVALIDARG;
     return CatchOutOfMemory([&] {
-        Written& record = RecordOf(object);
-        if (record.contentId == 0) record.contentId = m_index.FindEqual(object);
-        *contentId = record.contentId;
+        int32_t known = RecordOf(object).contentId;
+        if (known == 0) {
+            known = m_index.FindEqual(object);
+            RecordOf(object).contentId = known;
+        }
+        *contentId = known;
         return *contentId != 0 ? S_OK : S_FALSE;
     });
 }
@@ -72,7 +91,7 @@ HRESULT XmlContext::RegisterObject(int32_t id, ISPersistXml* object) {
     if (!object) return E_INVALIDARG;
     if (id == 0) return S_OK;
     return CatchOutOfMemory([&] {
-        m_objects.insert_or_assign(id, object);
+        m_objects.Put(id, object);
         return S_OK;
     });
 }
@@ -81,8 +100,8 @@ HRESULT XmlContext::RegisterContent(int32_t id, ISPersistXml* object) {
     if (!object) return E_INVALIDARG;
     if (id == 0) return S_OK;
     return CatchOutOfMemory([&] {
-        m_contents.insert_or_assign(id, object);
-        const bool isBeingRead = m_objects.contains(id);
+        m_contents.Put(id, object);
+        const bool isBeingRead = m_objects.Find(id) != nullptr;
         if (!isBeingRead) {
             RecordOf(object).contentId = id;
             m_index.Add(id, object);
@@ -94,20 +113,23 @@ HRESULT XmlContext::RegisterContent(int32_t id, ISPersistXml* object) {
 HRESULT XmlContext::GetObjectById(int32_t id, IUnknown** object) {
     if (!object) return E_POINTER;
     *object = nullptr;
-    const auto found = m_objects.find(id);
-    m_missedId = found == m_objects.end() ? id : 0;
-    return found == m_objects.end() ? S_FALSE : found->second.CopyTo(object);
+    IUnknown* const found = m_objects.Find(id);
+    m_missedId = found ? 0 : id;
+    if (!found) return S_FALSE;
+    found->AddRef();
+    *object = found;
+    return S_OK;
 }
 
 HRESULT XmlContext::GetObjectByContentId(int32_t contentId, IUnknown** object) {
     if (!object) return E_POINTER;
     *object = nullptr;
     const int32_t id = std::exchange(m_missedId, 0);
-    const auto found = m_contents.find(contentId);
-    if (found == m_contents.end()) return S_FALSE;
+    IUnknown* const found = m_contents.Find(contentId);
+    if (!found) return S_FALSE;
     return CatchOutOfMemory([&] {
-        const auto copy = CopyOrItself(found->second);
-        if (id != 0) m_objects.insert_or_assign(id, copy);
+        const auto copy = CopyOrItself(found);
+        if (id != 0) m_objects.Put(id, copy);
         return copy.CopyTo(object);
     });
 }

@@ -1,14 +1,80 @@
 // The host's side of a save or a load: the context, which knows the objects by their ids, and a factory.
 #pragma once
 
+#include <bit>
 #include <functional>
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/com/implements.h"
 #include "platform/host/content_index.h"
 #include "platform/host/persist_xml.h"
+
+namespace hostkit {
+
+// Objects by the ids that a document gives them. Ids that count up from 1, as a save gives them, are held in
+// a table; any others, which a document may choose as it likes, in an ordered map, so that no choice of ids
+// can make a look-up cost more, or the table take more room than the objects in it.
+class ObjectsById {
+public:
+    // Null when there is none.
+    IUnknown* Find(int32_t id) const;
+    // Replaces an earlier object of the id. Throws std::bad_alloc when memory has run out.
+    void Put(int32_t id, IUnknown* object);
+
+private:
+    static constexpr size_t kLargestGap = 8;
+
+    std::vector<CComPtr<IUnknown>> m_counted;  // the object of id i at i - 1
+    std::map<int32_t, CComPtr<IUnknown>> m_others;
+};
+
+// Values by object, in one table without an allocation for each: a save looks up every object it writes.
+template <class Value>
+class ByObject {
+public:
+    // The value of the object, made when there is none, and good until the next call. Throws std::bad_alloc
+    // when memory has run out.
+    Value& operator[](IUnknown* object) {
+        if (2 * (m_count + 1) > m_slots.size()) Grow();
+        Slot& slot = SlotOf(object);
+        if (!slot.object) {
+            slot.object = object;
+            ++m_count;
+        }
+        return slot.value;
+    }
+
+private:
+    struct Slot {
+        IUnknown* object = nullptr;
+        Value value{};
+    };
+
+    Slot& SlotOf(IUnknown* object) {
+        const size_t mask = m_slots.size() - 1;
+        size_t index = uint64_t(reinterpret_cast<uintptr_t>(object) * 0x9E3779B97F4A7C15u) >> m_shift;
+        while (m_slots[index].object && m_slots[index].object != object) index = (index + 1) & mask;
+        return m_slots[index];
+    }
+
+    void Grow() {
+        std::vector<Slot> slots(m_slots.empty() ? 16 : 2 * m_slots.size());
+        m_shift = 64 - std::countr_zero(slots.size());
+        std::swap(slots, m_slots);
+        for (Slot& slot : slots) {
+            if (slot.object) SlotOf(slot.object) = std::move(slot);
+        }
+    }
+
+    std::vector<Slot> m_slots;  // a power of two of them, at most half used
+    size_t m_count = 0;
+    int m_shift = 64;
+};
+
+}  // namespace hostkit
 
 // Serves one save or one load, on one thread. It holds every object it has seen, and nobody else may change
 // them while it is in use.
@@ -81,13 +147,12 @@ private:
     CComPtr<IPersistXmlObjectFactory> m_factory;
     std::u16string m_version;
 
-    std::unordered_map<IUnknown*, Written> m_written;
+    hostkit::ByObject<Written> m_written;
     int32_t m_lastId = 0;
     hostkit::ContentIndex m_index;
 
-    // Ordered, because a document chooses these ids and could make them collide in a hash table.
-    std::map<int32_t, CComPtr<IUnknown>> m_objects;
-    std::map<int32_t, CComPtr<IUnknown>> m_contents;
+    hostkit::ObjectsById m_objects;
+    hostkit::ObjectsById m_contents;
     int32_t m_missedId = 0;
 };
 

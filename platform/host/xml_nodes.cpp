@@ -75,11 +75,11 @@ public:
     uint64_t Removals() const { return m_removals; }
 
     // The stored form of a text, until the next call.
-    const std::string& Stored(std::u16string_view text) {
-        Store(text, m_stored);
-        return m_stored;
-    }
-    const std::string& Stored(const OLECHAR* text) { return Stored(TextView(text)); }
+    std::string_view Stored(std::u16string_view text) { return StoreInto(text, m_stored); }
+    std::string_view Stored(const OLECHAR* text) { return Stored(TextView(text)); }
+    // Empty when the text is not a name.
+    std::string_view StoredName(std::u16string_view name) { return StoreNameInto(name, m_stored); }
+    std::string_view StoredName(const OLECHAR* name) { return StoredName(TextView(name)); }
 
 private:
     bool IsLoose(pugi::xml_node node) const { return node.parent() == m_loose; }
@@ -145,18 +145,18 @@ public:
         *value = nullptr;
         if (!name) return E_INVALIDARG;
         return CatchOutOfMemory([&] {
-            const pugi::xml_attribute attribute = m_node.attribute(m_document->Stored(name).c_str());
+            const pugi::xml_attribute attribute = m_node.attribute(m_document->Stored(name).data());
             return attribute ? StoredToBstr(attribute.value(), value) : S_FALSE;
         });
     }
 
     HRESULT setAttribute(const OLECHAR* name, const OLECHAR* value) override {
         return CatchOutOfMemory([&] {
-            const std::string& storedName = m_document->Stored(name);
-            if (!IsXmlName(storedName)) return E_INVALIDARG;
-            pugi::xml_attribute attribute = m_node.attribute(storedName.c_str());
-            if (!attribute) attribute = AddAttribute(m_node, storedName.c_str());
-            return attribute.set_value(m_document->Stored(value).c_str()) ? S_OK : E_OUTOFMEMORY;
+            const std::string_view storedName = m_document->StoredName(name);
+            if (storedName.empty()) return E_INVALIDARG;
+            pugi::xml_attribute attribute = m_node.attribute(storedName.data());
+            if (!attribute) attribute = AddAttribute(m_node, storedName.data());
+            return attribute.set_value(m_document->Stored(value).data()) ? S_OK : E_OUTOFMEMORY;
         });
     }
 
@@ -192,8 +192,10 @@ public:
     void Remove(XmlNode element) override { m_document->Discard(At(element)); }
 
 private:
-    // The child that FindChildElement found last where it looked first, and the marks of the names of all
-    // elements before it.
+    // The child that FindChildElement found where it looked first, and the marks of the names of all elements
+    // up to it.
+    pugi::xml_node Found(pugi::xml_node next);
+
     pugi::xml_node m_found;
     uint64_t m_namesBefore = 0;
     uint64_t m_removalsBefore = 0;
@@ -305,13 +307,17 @@ XmlNode Element::FindChildElement(XmlNode parent, std::u16string_view name) {
     }
     pugi::xml_node next = m_found ? m_found.next_sibling() : m_node.first_child();
     while (next && next.type() != pugi::node_element) next = next.next_sibling();
-    if (next && IsStoredForm(next.name(), name) && !(m_namesBefore & MarkOf(next.name()))) {
-        m_namesBefore |= MarkOf(next.name());
-        m_found = next;
-        return Of(next);
-    }
-    // Out of order, asked for again, or not there.
-    return Of(FindChild(m_node, name));
+    const bool isNext = next && IsStoredForm(next.name(), name);
+    if (isNext && !(m_namesBefore & MarkOf(next.name()))) return Of(Found(next));
+    // Out of order, asked for again, not there, or a name of the same mark as one before it.
+    const pugi::xml_node child = FindChild(m_node, name);
+    return Of(isNext && child == next ? Found(next) : child);
+}
+
+pugi::xml_node Element::Found(pugi::xml_node next) {
+    m_namesBefore |= MarkOf(next.name());
+    m_found = next;
+    return next;
 }
 
 HRESULT Element::GetHandle(XmlNode element, IXMLDOMElement** handle) {
@@ -324,10 +330,10 @@ HRESULT Element::AppendElement(XmlNode parent, std::u16string_view name, XmlNode
     *element = nullptr;
     if (At(parent).type() != pugi::node_element) return E_INVALIDARG;
     return CatchOutOfMemory([&] {
-        const std::string& stored = m_document->Stored(name);
-        if (!IsXmlName(stored)) return E_INVALIDARG;
+        const std::string_view stored = m_document->StoredName(name);
+        if (stored.empty()) return E_INVALIDARG;
         pugi::xml_node node = At(parent).append_child(pugi::node_element);
-        if (!node.set_name(stored.c_str())) {
+        if (!node.set_name(stored.data())) {
             At(parent).remove_child(node);
             return E_OUTOFMEMORY;
         }
@@ -353,11 +359,11 @@ HRESULT Element::SetAttribute(XmlNode element, std::u16string_view name, std::u1
     return CatchOutOfMemory([&] {
         pugi::xml_attribute attribute = FindAttribute(At(element), name);
         if (!attribute) {
-            const std::string& storedName = m_document->Stored(name);
-            if (!IsXmlName(storedName)) return E_INVALIDARG;
-            attribute = AddAttribute(At(element), storedName.c_str());
+            const std::string_view storedName = m_document->StoredName(name);
+            if (storedName.empty()) return E_INVALIDARG;
+            attribute = AddAttribute(At(element), storedName.data());
         }
-        return attribute.set_value(m_document->Stored(value).c_str()) ? S_OK : E_OUTOFMEMORY;
+        return attribute.set_value(m_document->Stored(value).data()) ? S_OK : E_OUTOFMEMORY;
     });
 }
 
@@ -369,10 +375,10 @@ HRESULT Document::createElement(const OLECHAR* name, IXMLDOMElement** element) {
     if (!element) return E_POINTER;
     *element = nullptr;
     return CatchOutOfMemory([&] {
-        const std::string& stored = Stored(name);
-        if (!IsXmlName(stored)) return E_INVALIDARG;
+        const std::string_view stored = StoredName(name);
+        if (stored.empty()) return E_INVALIDARG;
         pugi::xml_node node = m_loose.append_child(pugi::node_element);
-        return node.set_name(stored.c_str()) ? HandOutAs<Element>(this, node, element) : E_OUTOFMEMORY;
+        return node.set_name(stored.data()) ? HandOutAs<Element>(this, node, element) : E_OUTOFMEMORY;
     });
 }
 
@@ -381,7 +387,7 @@ HRESULT Document::createTextNode(const OLECHAR* data, IXMLDOMText** text) {
     *text = nullptr;
     return CatchOutOfMemory([&] {
         pugi::xml_node node = m_loose.append_child(pugi::node_pcdata);
-        return node.set_value(Stored(data).c_str()) ? HandOutAs<Text>(this, node, text) : E_OUTOFMEMORY;
+        return node.set_value(Stored(data).data()) ? HandOutAs<Text>(this, node, text) : E_OUTOFMEMORY;
     });
 }
 

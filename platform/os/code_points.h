@@ -37,11 +37,18 @@ constexpr char32_t TakeCharacter(std::u16string_view& text) {
     return 0x10000 + ((first - 0xD800) << 10) + (second - 0xDC00);
 }
 
-inline void AppendCharacter(char32_t c, std::string& text) {
+// Writes the UTF-8 of a character, at most four bytes, and returns how many.
+constexpr size_t EncodeCharacter(char32_t c, char* bytes) {
     constexpr char32_t kLead[] = {0, 0xC0, 0xE0, 0xF0};
     const int following = c < 0x80 ? 0 : c < 0x800 ? 1 : c < 0x10000 ? 2 : 3;
-    text += char(kLead[following] | (c >> (6 * following)));
-    for (int i = following - 1; i >= 0; --i) text += char(0x80 | ((c >> (6 * i)) & 0x3F));
+    bytes[0] = char(kLead[following] | (c >> (6 * following)));
+    for (int i = following - 1; i >= 0; --i) bytes[following - i] = char(0x80 | ((c >> (6 * i)) & 0x3F));
+    return size_t(following) + 1;
+}
+
+inline void AppendCharacter(char32_t c, std::string& text) {
+    char bytes[4];
+    text.append(bytes, EncodeCharacter(c, bytes));
 }
 
 inline void AppendCharacter(char32_t c, std::u16string& text) {

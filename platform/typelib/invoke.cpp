@@ -2,16 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/automation/error_info.h"
 #include "platform/automation/variant_types.h"
 #include "platform/com/com_ptr.h"
+#include "platform/typelib/calling.h"
 
 namespace {
-
-// Where a variant keeps a value of the given type.
-void* PlaceOfValue(VARIANT& variant, VARTYPE type) {
-    return type == VT_VARIANT ? static_cast<void*>(&variant) : &variant.llVal;
-}
 
 // The mark that a caller puts in the place of an argument that it leaves out.
 bool IsSkipped(const VARIANT& argument) {
@@ -57,13 +52,17 @@ public:
     HRESULT Fill(VARIANT& result) {
         HRESULT status = MatchArguments();
         for (size_t i = 0; i < m_inputs.size() && SUCCEEDED(status); ++i) status = FillInput(i);
-        if (m_function.cParams > m_inputs.size()) {
-            const VARTYPE type = m_function.Parameters().back().tdesc.vt;
-            if (type != VT_VARIANT) result.vt = type;
-            m_resultPlace = PlaceOfValue(result, type);
-            m_values[m_inputs.size()] = &m_resultPlace;
-        }
+        if (PrepareResult(m_function, result, m_resultPlace)) m_values[m_inputs.size()] = &m_resultPlace;
         return status;
+    }
+
+    // Where the function writes its result, if it has one: in `result`, which takes its type.
+    static bool PrepareResult(const FUNCDESC& function, VARIANT& result, void*& place) {
+        if (function.cParams == function.Inputs().size()) return false;
+        const VARTYPE type = function.Parameters().back().tdesc.vt;
+        if (type != VT_VARIANT) result.vt = type;
+        place = PlaceOfValue(result, type);
+        return true;
     }
 
     const void* const* Values() const { return m_values; }
@@ -154,25 +153,27 @@ void DescribeFailure(HRESULT status, EXCEPINFO& exception) {
     error->GetHelpContext(&exception.dwHelpContext);
 }
 
-}  // namespace
-
-HRESULT InvokeFunction(const FunctionRecord& function, void* instance, const CallArguments& arguments,
-                       VARIANT* result, EXCEPINFO* exception, uint32_t* badArgument) {
+[[gnu::noinline]] HRESULT InvokeThroughFrame(const FunctionRecord& function, void* instance,
+                                             const CallArguments& arguments, VARIANT* result,
+                                             EXCEPINFO* exception, uint32_t* badArgument) {
     if (!IsWellFormed(arguments.given)) return E_INVALIDARG;
     VARIANT value{};
     CallFrame frame(function.description, arguments, badArgument);
     if (const HRESULT status = frame.Fill(value); FAILED(status)) return status;
+    return CallFunction(function, instance, frame.Values(), value, result, exception);
+}
 
-    // Many members fail with a bare status. What an earlier call left must not pass for their reason.
-    SetErrorInfo(0, nullptr);
-    if (const HRESULT status = function.binder(instance, frame.Values()); FAILED(status)) {
-        if (exception) DescribeFailure(status, *exception);
-        return DISP_E_EXCEPTION;
-    }
-    if (result && function.description.invkind != INVOKE_PROPERTYPUT) {
-        *result = value;
-    } else {
-        VariantClear(&value);
-    }
-    return S_OK;
+}  // namespace
+
+HRESULT InvokeFunction(const FunctionRecord& function, void* instance, const CallArguments& arguments,
+                       VARIANT* result, EXCEPINFO* exception, uint32_t* badArgument) {
+    const DISPPARAMS& given = arguments.given;
+    if (given.cArgs == 0 && given.cNamedArgs == 0 && IsBare(function))
+        return InvokeBare(function, instance, result, exception);
+    return InvokeThroughFrame(function, instance, arguments, result, exception, badArgument);
+}
+
+HRESULT InvokeFailed(HRESULT status, EXCEPINFO* exception) {
+    if (exception) DescribeFailure(status, *exception);
+    return DISP_E_EXCEPTION;
 }

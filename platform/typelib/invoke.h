@@ -2,7 +2,7 @@
 // and reporting how it went.
 #pragma once
 
-#include "platform/typelib/tables.h"
+#include "platform/typelib/calling.h"
 
 // The caller's arguments, and what it takes to convert them.
 struct CallArguments {

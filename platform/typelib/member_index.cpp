@@ -1,6 +1,7 @@
 #include "platform/typelib/member_index.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "platform/os/unicode.h"
 
@@ -21,6 +22,27 @@ MemberIndex::MemberIndex(const TypeLibraryTables& tables, const TypeRecord& type
         }
     }
     std::ranges::sort(m_byName, LessIgnoreCase(), &MemberName::name);
+    IndexFunctions();
+}
+
+void MemberIndex::IndexFunctions() {
+    m_functions = IdTable<Functions>(m_byName.size());
+    for (const Member& member : m_byId) {
+        if (!member.function) continue;
+        Functions& functions = m_functions[member.id];
+        const auto kind = size_t(std::countr_zero(unsigned(member.function->description.invkind)));
+        if (kind < std::size(functions.byKind) && !functions.byKind[kind])
+            functions.byKind[kind] = member.function;
+    }
+}
+
+const FunctionRecord* MemberIndex::FunctionFor(MEMBERID id, uint16_t flags) const {
+    const Functions* functions = m_functions.Find(id);
+    if (!functions) return nullptr;
+    for (const FunctionRecord* function : functions->byKind) {
+        if (function && (function->description.invkind & flags)) return function;
+    }
+    return nullptr;
 }
 
 void MemberIndex::Add(const TypeRecord& type) {

@@ -112,7 +112,7 @@ public:
     HRESULT Invoke(void* instance, MEMBERID id, uint16_t flags, DISPPARAMS* arguments, VARIANT* result,
                    EXCEPINFO* exception, uint32_t* badArgument) override {
         if (!instance || !arguments) return E_INVALIDARG;
-        const FunctionRecord* function = FindFunction(id, flags);
+        const FunctionRecord* function = m_members.FunctionFor(id, flags);
         if (!function) return DISP_E_MEMBERNOTFOUND;
         const LCID locale = Library().attributes.lcid;
         if (!function->binder) {
@@ -124,15 +124,13 @@ public:
                               badArgument);
     }
 
+    const FunctionRecord* GetBareFunction(MEMBERID id, uint16_t flags) override {
+        const FunctionRecord* function = m_members.FunctionFor(id, flags);
+        return function && function->binder && IsBare(*function) ? function : nullptr;
+    }
+
 private:
     const LibraryRecord& Library() const { return m_tables.libraries[m_type.library]; }
-
-    const FunctionRecord* FindFunction(MEMBERID id, uint16_t flags) const {
-        for (const MemberIndex::Member& member : m_members.WithId(id)) {
-            if (member.function && (member.function->description.invkind & flags)) return member.function;
-        }
-        return nullptr;
-    }
 
     const CarriedTables m_tables;
     const TypeRecord& m_type;

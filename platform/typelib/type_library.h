@@ -13,6 +13,7 @@
 #include "platform/os/export.h"
 #include "platform/typelib/descriptions.h"
 
+struct FunctionRecord;
 struct ITypeLib;
 struct TypeLibraryTables;
 
@@ -68,6 +69,11 @@ struct ITypeInfo : IUnknown {
     //                            to *exception; without one, that information stays with the thread.
     virtual HRESULT Invoke(void* instance, MEMBERID member, uint16_t flags, DISPPARAMS* arguments,
                            VARIANT* result, EXCEPINFO* exception, uint32_t* badArgument) = 0;
+
+    // For a dispatch implementation that keeps the answers: the function that Invoke calls for a call of the
+    // member without arguments, when there is nothing to match or convert, so that InvokeBare (calling.h) can
+    // call it as Invoke would. Null where Invoke has more to do.
+    virtual const FunctionRecord* GetBareFunction(MEMBERID member, uint16_t flags) = 0;
 };
 template <>
 inline constexpr IID iid_of<ITypeInfo> = "{00020401-0000-0000-C000-000000000046}"_guid;

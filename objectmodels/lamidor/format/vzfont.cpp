@@ -2,6 +2,7 @@
 
 #include "objectmodels/lamidor/classes.h"
 #include "objectmodels/lib/modelobject.h"
+#include "platform/com/made_once.h"
 #include "platform/font/standard_font.h"
 
 class CVZFont : public ModelObject<CVZFont> {
@@ -29,13 +30,7 @@ public:
         const bool japanese = PRIMARYLANGID(GetUserDefaultLangID()) == LANG_JAPANESE;
         m_Name.value = CComBSTR(japanese ? u"ＭＳ Ｐゴシック" : GetDefaultGuiFontFace());
         m_Charset = japanese ? SHIFTJIS_CHARSET : DEFAULT_CHARSET;
-
-        const FONTDESC description{
-            .lpstrName = m_Name.value, .cySize = m_Size.value, .sCharset = m_Charset.value};
-        void* created = nullptr;
-        const HRESULT status = OleCreateFontIndirect(&description, iid_of<IFontDisp>, &created);
-        m_standardFont.Attach(static_cast<IFontDisp*>(created));
-        return status;
+        return S_OK;
     }
 
     // Bold and weight follow each other when they are put.
@@ -53,15 +48,19 @@ public:
     // Names and type information are the standard font's. Its members have the same identifiers as this
     // class's, so a call reaches the accessors above; the members that it lacks cannot be called late.
 
-    HRESULT GetTypeInfoCount(uint32_t* count) override { return m_standardFont->GetTypeInfoCount(count); }
+    HRESULT GetTypeInfoCount(uint32_t* count) override {
+        return WithStandardFont([&](IFontDisp& font) { return font.GetTypeInfoCount(count); });
+    }
 
     HRESULT GetTypeInfo(uint32_t index, LCID locale, ITypeInfo** typeInfo) override {
-        return m_standardFont->GetTypeInfo(index, locale, typeInfo);
+        if (typeInfo) *typeInfo = nullptr;
+        return WithStandardFont([&](IFontDisp& font) { return font.GetTypeInfo(index, locale, typeInfo); });
     }
 
     HRESULT GetIDsOfNames(const IID& reserved, const OLECHAR* const* names, uint32_t count, LCID locale,
                           DISPID* ids) override {
-        return m_standardFont->GetIDsOfNames(reserved, names, count, locale, ids);
+        return WithStandardFont(
+            [&](IFontDisp& font) { return font.GetIDsOfNames(reserved, names, count, locale, ids); });
     }
 
     HRESULT Invoke(DISPID member, const IID& reserved, LCID locale, uint16_t flags, DISPPARAMS* arguments,
@@ -81,6 +80,23 @@ private:
         return status;
     }
 
-    CComPtr<IFontDisp> m_standardFont;  // never changed after construction
+    // Made when first needed, and never changed: only its names and its type information are asked for, which
+    // do not depend on its properties.
+    template <class Call>
+    HRESULT WithStandardFont(Call call) {
+        IFontDisp* font = nullptr;
+        const HRESULT status = m_standardFont.Get(
+            [](IFontDisp** made) {
+                const FONTDESC description{};
+                void* created = nullptr;
+                const HRESULT status = OleCreateFontIndirect(&description, iid_of<IFontDisp>, &created);
+                *made = static_cast<IFontDisp*>(created);
+                return status;
+            },
+            font);
+        return FAILED(status) ? status : call(*font);
+    }
+
+    MadeOnce<IFontDisp> m_standardFont;
 };
 VZ_DEFINE_CLASS(CVZFont)

@@ -7,7 +7,7 @@
 class CVZFontColor : public ModelObject<CVZFontColor> {
 public:
     VZ_PROPERTY(Color, Colour);
-    VZ_PROPERTY(Font, Object<IQORFont>);
+    VZ_PROPERTY(Font, InitialObject<coclass::Font>);
     VZ_PROPERTY(ConditionFormulas, LazyFormulas<coclass::FontColorConditionFormulas>);
 
     static constexpr auto Properties() {
@@ -17,8 +17,5 @@ public:
             Row<ConditionFormulas>{u"ConditionFormulas"},
         };
     }
-
-    // The font is there from the start. Once a put or a load has taken it away, nothing creates another.
-    HRESULT FinalConstruct() { return m_Font.value.CoCreateInstance(coclass::Font::clsid); }
 };
 VZ_DEFINE_CLASS(CVZFontColor)

@@ -128,6 +128,41 @@ TEST_F(ClassesTest, LateBindingFindsNamesInAnyCaseAndFillsInADeepCopy) {
     EXPECT_EQ(source->GetTypeInfo(1, 0, type.Out()), DISP_E_BADINDEX);
 }
 
+// A get without arguments takes a shorter way to its accessor than other calls, with the same outcome.
+TEST_F(ClassesTest, ALateBoundGetWithoutArgumentsSucceedsAndFailsAsAnyOtherCall) {
+    const auto border = Create<coclass::Border>();
+    const OLECHAR* names[] = {u"BorderColor", u"ConditionFormulas"};
+    DISPID color = DISPID_UNKNOWN, formulas = DISPID_UNKNOWN;
+    Require(border->GetIDsOfNames(IID_NULL, &names[0], 1, 0, &color));
+    Require(border->GetIDsOfNames(IID_NULL, &names[1], 1, 0, &formulas));
+    Require(border->put_BorderColor(7));
+    DISPPARAMS none{};
+    CComVariant value;
+    for (const int flags : {DISPATCH_PROPERTYGET + 0, DISPATCH_METHOD | DISPATCH_PROPERTYGET}) {
+        EXPECT_EQ(border->Invoke(color, IID_NULL, 0, uint16_t(flags), &none, value.Out(), nullptr, nullptr),
+                  S_OK);
+        EXPECT_EQ(AsText(value), "7");
+    }
+    EXPECT_EQ(border->Invoke(color, IID_NULL, 0, DISPATCH_METHOD, &none, value.Out(), nullptr, nullptr),
+              DISP_E_MEMBERNOTFOUND);
+
+    // What an earlier call left is not taken for the reason of a failure that leaves none.
+    UnregisterClass(coclass::BorderConditionFormulas::clsid);
+    CComPtr<ICreateErrorInfo> stale;
+    Require(CreateErrorInfo(stale.Out()));
+    stale->SetDescription(u"stale");
+    SetErrorInfo(0, QueryAs<IErrorInfo>(stale));
+    EXCEPINFO exception{};
+    VARIANT untouched{};
+    untouched.vt = VT_I2;
+    EXPECT_EQ(
+        border->Invoke(formulas, IID_NULL, 0, DISPATCH_PROPERTYGET, &none, &untouched, &exception, nullptr),
+        DISP_E_EXCEPTION);
+    EXPECT_EQ(exception.scode, REGDB_E_CLASSNOTREG);
+    EXPECT_EQ(exception.bstrDescription, nullptr);
+    EXPECT_EQ(untouched.vt, VT_I2);
+}
+
 TEST_F(ClassesTest, LateBindingNeedsTheRegisteredTypeLibraryUntilItHasBeenLoadedOnce) {
     const auto border = Create<coclass::Border>();
     const auto format = Create<coclass::PictureFormat>();

@@ -63,6 +63,33 @@ TEST_F(OutOfMemoryTest, CloningAndComparing) {
     ExpectAllOrNothing([&] { return m_source->Equals(clone, &equal); }, [&] { EXPECT_TRUE(equal); });
 }
 
+// The data definition of the clone is filled afresh, with a group and a filter on the clone's field.
+TEST_F(OutOfMemoryTest, DeepCloningADocumentWithItsDataSide) {
+    const auto document = Make<coclass::ReportDocument>({{u"Name", u"Sales"}});
+    const auto orders = Make<coclass::Table>({{u"Name", u"Orders"}});
+    Add(At(orders, {u"Fields"}),
+        Make<coclass::DatabaseField>({{u"Name", u"Country"}, {u"TableName", u"Orders"}}));
+    Add(At(document, {u"Database", u"Tables"}), orders);
+    const auto country = At(orders, {u"Fields", u"0"});
+    Add(At(document, {u"DataDefinition", u"Groups"}),
+        Make<coclass::Group>({{u"ConditionField", country.Get()}}));
+    Add(At(document, {u"DataDefinition", u"FirstFilter", u"FilterItems"}),
+        Make<coclass::FilterItem>({{u"Field", country.Get()}}));
+
+    const auto source = QueryAs<IQORDocument>(document);
+    CComPtr<IQORDocument> clone;
+    ExpectAllOrNothing(
+        [&] { return source->Clone(VARIANT_TRUE, clone.Out()); },
+        [&] {
+            const auto copy = QueryAs<IDispatch>(clone);
+            const auto field = At(copy, {u"Database", u"Tables", u"0", u"Fields", u"0"});
+            EXPECT_TRUE(
+                IsSameObject(At(copy, {u"DataDefinition", u"Groups", u"0", u"ConditionField"}), field));
+            EXPECT_TRUE(IsSameObject(
+                At(copy, {u"DataDefinition", u"FirstFilter", u"FilterItems", u"0", u"Field"}), field));
+        });
+}
+
 TEST_F(OutOfMemoryTest, SavingAndLoading) {
     const std::string expected = SaveXml(m_source);
     const auto root = ElementWith(expected);

@@ -3,6 +3,7 @@
 #include "platform/host/xml_context.h"
 
 #include <cstring>
+#include <map>
 
 #include "platform/os/unicode.h"
 #include "tests/platform/host/dom_helpers.h"
@@ -233,6 +234,30 @@ TEST(XmlContext, ElementsWithoutAnIdAreRegisteredNowhere) {
     EXPECT_EQ(context->GetObjectByContentId(0, found.Out()), S_FALSE);
     EXPECT_EQ(context->GetObjectById(1, found.Out()), S_OK);
     EXPECT_EQ(Thing::From(found).Get(), read.at(0).Get());
+}
+
+// Ids that count up are held apart from those that a document chooses: an object must be found under its id
+// however the two mix, and the last one registered under an id wins.
+TEST(XmlContext, FindsEveryObjectUnderItsIdWhateverTheIds) {
+    const int32_t ids[] = {1, 3, 2, 12, 1'000'000, -5, INT32_MIN, INT32_MAX, 4, 5, 6, 7, 8, 9, 10, 11, 3, 13};
+    const auto context = MakeObject<XmlContext>(0);
+    std::map<int32_t, CComPtr<Thing>> registered;
+    for (size_t i = 0; i < std::size(ids); ++i) {
+        auto thing = Make(u"Plain", int32_t(i));
+        context->RegisterObject(ids[i], thing);
+        context->RegisterContent(ids[i], thing);
+        registered[ids[i]] = std::move(thing);
+    }
+    for (const auto& [id, thing] : registered) {
+        SCOPED_TRACE(id);
+        CComPtr<IUnknown> byId, byContent;
+        EXPECT_EQ(context->GetObjectById(id, byId.Out()), S_OK);
+        EXPECT_EQ(Thing::From(byId).Get(), thing.Get());
+        EXPECT_EQ(context->GetObjectByContentId(id, byContent.Out()), S_OK);
+        EXPECT_EQ(Thing::From(byContent)->number, thing->number);
+    }
+    CComPtr<IUnknown> none;
+    for (const int32_t id : {0, 14, 999'999, -4}) EXPECT_EQ(context->GetObjectById(id, none.Out()), S_FALSE);
 }
 
 TEST(XmlContext, ContentThatCannotBeCopiedIsHandedOutItself) {

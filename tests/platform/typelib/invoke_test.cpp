@@ -4,6 +4,7 @@
 
 #include "platform/automation/error_info.h"
 #include "platform/com/implements.h"
+#include "platform/typelib/calling.h"
 #include "tests/platform/typelib/sample.idl.h"
 #include "tests/support/type_info.h"
 #include "tests/support/variants.h"
@@ -205,6 +206,36 @@ TEST_F(InvokeTest, ResultsCarryTheirType) {
     EXPECT_EQ(resultOf({kSelf, DISPATCH_PROPERTYGET}, VT_DISPATCH).pdispVal, Instance());
     EXPECT_EQ(resultOf({DISPID_NEWENUM, DISPATCH_PROPERTYGET}, VT_UNKNOWN).punkVal, Instance());
     resultOf({kFinish, DISPATCH_METHOD, {u"", S_FALSE}}, VT_EMPTY);
+}
+
+// A dispatch implementation may keep the functions that calls without arguments reach, and call them itself.
+TEST_F(InvokeTest, ACallWithoutArgumentsReachesTheBareFunctionThatInvokeWouldCall) {
+    const struct {
+        MEMBERID member;
+        uint16_t flags;
+        bool isBare;
+    } cases[] = {
+        {kName, DISPATCH_PROPERTYGET, true},  {kName, DISPATCH_METHOD | DISPATCH_PROPERTYGET, true},
+        {kName, DISPATCH_METHOD, false},      {kName, DISPATCH_PROPERTYPUT, false},
+        {kSelf, DISPATCH_PROPERTYGET, true},  {DISPID_NEWENUM, DISPATCH_PROPERTYGET, true},
+        {kItem, DISPATCH_PROPERTYGET, false}, {kDraw, DISPATCH_METHOD, false},
+        {kFinish, DISPATCH_METHOD, false},    {77, DISPATCH_PROPERTYGET, false},
+    };
+    for (const auto& [member, flags, isBare] : cases) {
+        SCOPED_TRACE(member);
+        const FunctionRecord* function = m_type->GetBareFunction(member, flags);
+        ASSERT_EQ(function != nullptr, isBare);
+        if (!function) continue;
+        CComVariant invoked, bare;
+        EXPECT_EQ(Invoke({member, flags}, invoked.Out()), S_OK);
+        EXPECT_EQ(InvokeBare(*function, Instance(), bare.Out(), nullptr), S_OK);
+        EXPECT_EQ(bare.vt, invoked.vt);
+        if (bare.vt == VT_BSTR) {
+            EXPECT_EQ(BstrView(bare.bstrVal), BstrView(invoked.bstrVal));
+        } else {
+            EXPECT_EQ(bare.llVal, invoked.llVal);
+        }
+    }
 }
 
 TEST_F(InvokeTest, AFailedMemberIsReportedWithItsOwnErrorInformationOnly) {

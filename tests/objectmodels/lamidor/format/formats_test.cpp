@@ -541,4 +541,23 @@ TEST_F(FormatTest, AFontColourHasAFontUntilItIsTakenAway) {
     EXPECT_FALSE(AreEqual(fontColor, Create<coclass::FontColor>()));
 }
 
+// A put or a load that replaces the font never makes one; the font is made where it is first needed, so a class
+// that cannot be made by then is reported there.
+TEST_F(FormatTest, AFontColourMakesItsFontOnlyWhenItIsFirstNeeded) {
+    const auto loaded = Create<coclass::FontColor>(), emptied = Create<coclass::FontColor>();
+    const auto fresh = Create<coclass::FontColor>();
+    UnregisterClass(coclass::Font::clsid);
+    Require(LoadXml(loaded, "<Color>1</Color>"));
+    Require(emptied->put_Font(nullptr));
+
+    CComPtr<IQORFont> font;
+    for (const auto& fontColor : {loaded, emptied}) {
+        EXPECT_EQ(fontColor->get_Font(font.Out()), S_OK);
+        EXPECT_EQ(font, nullptr);
+        EXPECT_TRUE(AreEqual(fontColor, CloneOf(fontColor)));
+    }
+    EXPECT_EQ(fresh->get_Font(font.Out()), REGDB_E_CLASSNOTREG);
+    EXPECT_EQ(QueryAs<ISPersistXml>(fresh)->Save(ElementWith(), 1, nullptr), REGDB_E_CLASSNOTREG);
+}
+
 }  // namespace
