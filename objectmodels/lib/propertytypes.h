@@ -301,7 +301,8 @@ inline constexpr CreationRule kCreateAfterArgumentTest{};
 inline constexpr CreationRule kCreateBeforeArgumentTest{.beforeArgumentTest = true};
 
 // What a getter does to the sub-object that it has just created, before anything else sees it. It may raise
-// (from the rule's place); the sub-object stays held either way.
+// (from the rule's place); then the sub-object is not kept, so that the next get makes it afresh rather than
+// hand out one that was set up only in part.
 struct AsCreated {
     static void Prepare(IUnknown* /*created*/, const CreationRule& /*rule*/) {}
 };
@@ -326,11 +327,13 @@ struct LazyObject : Object<typename Coclass::Interface> {
 private:
     HRESULT EnsureCreated() {
         if (this->value) return S_OK;
-        const HRESULT status = this->value.CoCreateInstance(Coclass::clsid);
+        CComPtr<I> created;
+        const HRESULT status = created.CoCreateInstance(Coclass::clsid);
         return MethodBoundary([&] {
             const OLECHAR* const context = Rule.raiseWithClassName ? Coclass::name.data() : Rule.raiseContext;
             if (context) CheckHResult(Rule.sourceFile, Rule.line, status, context);
-            if (SUCCEEDED(status)) Preparation::Prepare(this->value.Get(), Rule);
+            if (SUCCEEDED(status)) Preparation::Prepare(created.Get(), Rule);
+            this->value = created;
             return status;
         });
     }

@@ -74,9 +74,9 @@ CComPtr<ISPersistXml> ResolveIds(IXMLDOMElement* element, IPersistXmlContext& co
         id = ParseId(text);
         if (auto object = LookUp(context, &IPersistXmlContext::GetObjectById, id)) return object;
     }
-    CComBSTR contentId;
-    if (FAILED(RaiseIfOutOfMemory(element->getAttribute(ContentIdAttr, contentId.Out()))) || !contentId)
-        return nullptr;
+    // Taken for none, a content id that could not be read would give a blank object in the place of content.
+    const CComBSTR contentId = GetAttribute(element, ContentIdAttr);
+    if (!contentId) return nullptr;
     return LookUp(context, &IPersistXmlContext::GetObjectByContentId, ParseId(contentId));
 }
 

@@ -1,7 +1,11 @@
-// A serialisation context of which one operation fails. A test that includes this links hostkit.
+// A serialisation context of which one operation, or one call, fails. A test that includes this links
+// hostkit.
 #pragma once
 
+#include <memory>
+
 #include "platform/host/xml_context.h"
+#include "tests/support/call_failure.h"
 
 enum class ContextOperation {
     GetObjectId,
@@ -23,6 +27,9 @@ public:
     FailingContext(ContextOperation operation, HRESULT status, int32_t flags = 0,
                    IPersistXmlObjectFactory* factory = nullptr)
         : XmlContext(flags, factory), m_operation(operation), m_status(status) {}
+    // The call that `calls` picks fails, whatever its operation.
+    FailingContext(std::shared_ptr<CallFailure> calls, int32_t flags)
+        : XmlContext(flags), m_status(calls->Status()), m_calls(std::move(calls)) {}
 
     // How often the operation has been called.
     int Failures() const { return m_failures; }
@@ -61,12 +68,13 @@ public:
 
 private:
     bool Fails(ContextOperation operation) {
-        if (operation != m_operation) return false;
+        if (m_calls ? !m_calls->Strikes() : operation != m_operation) return false;
         ++m_failures;
         return true;
     }
 
-    ContextOperation m_operation;
+    ContextOperation m_operation{};
     HRESULT m_status;
+    std::shared_ptr<CallFailure> m_calls;
     int m_failures = 0;
 };

@@ -27,6 +27,10 @@ protected:
     ScopedRegistry m_registry;
 };
 
+// The loaded modules that would not unload now, which is what an object left behind does; "" when none.
+// Unlike the end of a ModelTest, this leaves them loaded, but it lets them free their resource libraries.
+std::string ModulesInUse();
+
 void Require(HRESULT status, std::source_location where = std::source_location::current());
 
 template <class Coclass>

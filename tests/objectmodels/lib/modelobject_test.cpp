@@ -56,11 +56,12 @@ template <>
 struct ClassInfo<class CPreparedColour> : Class<coclass::FontColor, IQORFontColor, IDispatch, ISPersistXml> {
 };
 
-// Names the font that its getter creates, and then fails.
+// Names the font that its getter creates; the first time, it then fails.
 struct NameThenFail {
+    static inline int runs = 0;
     static void Prepare(IQORFont* font, const CreationRule& rule) {
-        Require(font->put_Name(CComBSTR(u"prepared")));
-        RaiseWithLocation(rule.sourceFile, rule.line, CComError(E_UNEXPECTED));
+        Require(font->put_Name(CComBSTR(runs++ == 0 ? u"half prepared" : u"prepared")));
+        if (runs == 1) RaiseWithLocation(rule.sourceFile, rule.line, CComError(E_UNEXPECTED));
     }
 };
 
@@ -122,7 +123,7 @@ TEST(ClassAssembly, AConnectionPointContainerHasNoPoints) {
 
 using LazyObjectTest = ModelTest;
 
-TEST_F(LazyObjectTest, APreparationThatFailsIsRaisedAndLeavesTheObjectHeld) {
+TEST_F(LazyObjectTest, APreparationThatFailsIsRaisedAndKeepsNothingHalfPrepared) {
     CComPtr<IQORFontColor> colour;
     Require(CComObject<CPreparedColour>::CreateInstance(colour.Out()));
     CComPtr<IQORFont> font;
@@ -131,8 +132,10 @@ TEST_F(LazyObjectTest, APreparationThatFailsIsRaisedAndLeavesTheObjectHeld) {
     CComPtr<IErrorInfo> info;
     EXPECT_EQ(GetErrorInfo(0, info.Out()), S_OK);
 
+    // The next get makes the sub-object afresh.
     Require(colour->get_Font(font.Out()));
     EXPECT_EQ(GetText(font, u"Name"), "prepared");
+    EXPECT_EQ(NameThenFail::runs, 2);
 }
 
 using RowsThroughTest = ModelTest;
