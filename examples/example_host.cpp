@@ -1,11 +1,15 @@
-// A host of the library: registers it, builds some formats and report objects by name as a script would,
-// saves them to a file, reads the file back, and lets the library unload.
+// A host of the library, doing what a host does: it registers the library, builds a whole report by name as a
+// script would, saves it to a file, loads the file into a new document, compares the two, deep-clones the
+// document, and lets the library unload. It prints what it did, and exits with 1 when any step fails.
 //
-// usage: example_host LIBRARY FOLDER     The registry and the document are written to FOLDER.
+// usage: example_host LIBRARY FOLDER     The registry and the report are written to FOLDER.
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
 #include <stdexcept>
 
 #include "objectmodels/lamidor/vzlamidor.idl.h"
@@ -19,8 +23,9 @@
 
 namespace {
 
-using Objects = std::vector<CComPtr<IUnknown>>;
+using Object = CComPtr<IDispatch>;
 
+// Every call returns a status; a failed one ends the run with what it was doing.
 void Check(HRESULT status, const std::string& step) {
     if (SUCCEEDED(status)) return;
     char code[16];
@@ -28,9 +33,10 @@ void Check(HRESULT status, const std::string& step) {
     throw std::runtime_error(step + " failed with status " + code);
 }
 
-CComPtr<IDispatch> Create(const OLECHAR* progId) {
+// Through the registry, by program identifier.
+Object Create(const OLECHAR* progId) {
     CLSID clsid;
-    CComPtr<IDispatch> object;
+    Object object;
     Check(CLSIDFromProgID(progId, &clsid), "looking up " + ToUtf8(progId));
     Check(object.CoCreateInstance(clsid), "creating " + ToUtf8(progId));
     return object;
@@ -42,290 +48,392 @@ CComVariant Get(IDispatch* object, const OLECHAR* name, std::vector<CComVariant>
     return value;
 }
 
+// A property that holds an object, which the library creates when it is first asked for.
+Object Child(IDispatch* object, const OLECHAR* name, std::vector<CComVariant> indexes = {}) {
+    const CComVariant value = Get(object, name, std::move(indexes));
+    if (value.vt != VT_DISPATCH || !value.pdispVal) Check(E_UNEXPECTED, "getting the object " + ToUtf8(name));
+    return value.pdispVal;
+}
+
 void Put(IDispatch* object, const OLECHAR* name, CComVariant value) {
     Check(PutProperty(object, name, std::move(value)), "putting " + ToUtf8(name));
 }
 
-void ShowLocking(const std::u16string& library) {
-    CComPtr<IClassFactory> factory;
-    Check(CoGetClassObject(coclass::Border::clsid, CLSCTX_INPROC_SERVER, iid_of<IClassFactory>,
-                           reinterpret_cast<void**>(factory.Out())),
-          "getting a class factory");
-    auto* canUnloadNow = GetExport<HRESULT()>(GetModuleHandle(library.c_str()), "DllCanUnloadNow");
-    std::printf("Holding a class factory; can the library unload? %s\n",
-                canUnloadNow() == S_OK ? "yes" : "no");
-    factory.Release();
-    std::printf("Released it; can the library unload? %s\n", canUnloadNow() == S_OK ? "yes" : "no");
+// A new object with the given properties.
+Object Make(const OLECHAR* progId, std::initializer_list<std::pair<const OLECHAR*, CComVariant>> properties) {
+    const Object object = Create(progId);
+    for (const auto& [name, value] : properties) Put(object, name, value);
+    return object;
 }
 
-// A field format's value formats are created when first asked for; the others stay unwritten.
-CComPtr<IDispatch> BuildFieldFormat() {
-    const auto fieldFormat = Create(u"TarvelReports.FieldFormat");
-    const CComVariant numeric = Get(fieldFormat, u"NumericFormat");
-    Put(numeric.pdispVal, u"NDecimalPlaces", 0);
-    Put(numeric.pdispVal, u"CurrencySymbolFormat", int32_t(qzCurrencySymbolTypeFixedSymbol));
-    Put(numeric.pdispVal, u"CurrencySymbol", u"€ ");
-    Put(numeric.pdispVal, u"NegativeFormat", int32_t(qzNegativeTypeBracketed));
-
-    const CComVariant date = Get(fieldFormat, u"DateFormat");
-    Put(date.pdispVal, u"DateOrder", int32_t(qzDateOrderDayMonthYear));
-    Put(date.pdispVal, u"MonthFormat", int32_t(qzMonthFormatLongMonth));
-    Put(date.pdispVal, u"DateFirstSeparator", u" ");
-    Put(date.pdispVal, u"DateSecondSeparator", u", ");
-    return fieldFormat;
+void Add(IDispatch* owner, const OLECHAR* collection, IDispatch* item) {
+    Check(CallMethod(Child(owner, collection), u"Add", {item}), "adding to " + ToUtf8(collection));
 }
 
-Objects BuildFormats() {
-    const auto heading = Create(u"TarvelReports.FontColor");
-    Put(heading, u"Color", 0x800000);
-    const CComVariant font = Get(heading, u"Font");
-    Put(font.pdispVal, u"Name", u"Georgia");
-    Put(font.pdispVal, u"Size", 14.5);
-    Put(font.pdispVal, u"Bold", true);
+int32_t Count(IDispatch* collection) { return Get(collection, u"Count").lVal; }
 
-    const auto border = Create(u"TarvelReports.Border");
-    Put(border, u"BottomLineStyle", int32_t(qzLineStyleDouble));
-    Put(border, u"HasDropShadow", true);
-    const CComVariant formulas = Get(border, u"ConditionFormulas");
-    const CComVariant colour =
-        Get(formulas.pdispVal, u"Formula", {int32_t(qzBorderConditionFormulaTypeBorderColor)});
-    Put(colour.pdispVal, u"Text", u"if {Orders.Amount} < 0 then Red else Black");
-
-    const auto format = Create(u"TarvelReports.ObjectFormat");
-    Put(format, u"EnableCanGrow", true);
-    Put(format, u"HorizontalAlignment", int32_t(qzAlignmentRight));
-    Put(format, u"ToolTipText", u"Total in €");
-
-    return {heading.Get(), border.Get(), format.Get(), BuildFieldFormat().Get()};
+// A condition formula that overrides one property of a format.
+void SetFormula(IDispatch* format, int32_t property, const OLECHAR* text) {
+    Put(Child(Child(format, u"ConditionFormulas"), u"Formula", {property}), u"Text", text);
 }
 
-// Report objects of several classes in one list, as a section holds them.
-CComPtr<IDispatch> BuildReportObjects() {
-    const auto map = Create(u"TarvelReports.MapObject");
-    Put(map, u"Name", u"SalesByRegion");
-    Put(map, u"Top", 240);
-    Put(map, u"Width", 5760);
-    Put(map, u"Height", 2880);
-    Put(Get(map, u"Border").pdispVal, u"BottomLineStyle", int32_t(qzLineStyleSingle));
-
-    const auto amount = Create(u"TarvelReports.FieldObject");
-    Put(amount, u"Name", u"Amount");
-    Put(amount, u"DataSource", u"{Orders.Amount}");
-    Put(amount, u"FieldValueType", int32_t(qzFieldValueTypeCurrency));
-    const CComVariant fieldFormat = Get(amount, u"FieldFormat");
-    const CComVariant number = Get(fieldFormat.pdispVal, u"NumericFormat");
-    Put(number.pdispVal, u"NDecimalPlaces", 0);
-    Put(number.pdispVal, u"CurrencySymbol", u"€");
-
-    const auto objects = Create(u"TarvelReports.ReportObjects");
-    for (const auto& object : {amount, map})
-        Check(CallMethod(objects, u"Add", {object.Get()}), "adding a report object");
-    return objects;
+bool Equal(IDispatch* a, IDispatch* b) {
+    CComVariant equal;
+    Check(CallMethod(a, u"Equals", {b}, equal.Out()), "comparing");
+    return equal.boolVal == VARIANT_TRUE;
 }
 
-// A layout: a band of each kind, each with a section holding report objects, searched by name as a host does.
-CComPtr<IDispatch> BuildReportDefinition() {
-    const auto definition = Create(u"TarvelReports.ReportDefinition");
-    Put(definition, u"ReportStyle", int32_t(qzReportStyleTable | qzReportStyleWithChart));
-    const CComVariant areas = Get(definition, u"Areas");
-    const struct {
-        QzAreaSectionKindEnum kind;
-        const OLECHAR* section;
-        const OLECHAR* object;
-    } bands[] = {
-        {qzAreaSectionKindReportHeader, u"Title", u"ReportTitle"},
-        {qzAreaSectionKindPageHeader, u"Headings", u"AmountHeading"},
-        {qzAreaSectionKindGroupHeader, u"Region", u"RegionName"},
-        {qzAreaSectionKindDetail, u"Order", u"Amount"},
-        {qzAreaSectionKindGroupFooter, u"RegionTotal", u"RegionAmount"},
-        {qzAreaSectionKindReportFooter, u"GrandTotal", u"TotalAmount"},
-    };
-    for (const auto& [kind, sectionName, objectName] : bands) {
-        const auto area = Create(u"TarvelReports.Area");
-        Put(area, u"Kind", int32_t(kind));
-        if (kind == qzAreaSectionKindGroupHeader) {
-            const auto format = Create(u"TarvelReports.GroupAreaFormat");
-            Put(format, u"EnableKeepGroupTogether", true);
-            Put(area, u"Format", format.Get());
-        }
-        const auto section = Create(u"TarvelReports.Section");
-        Put(section, u"Kind", int32_t(kind));
-        Put(section, u"Name", sectionName);
-        Put(section, u"Height", 300);
-        const auto object = Create(kind == qzAreaSectionKindDetail ? u"TarvelReports.FieldObject"
-                                                                   : u"TarvelReports.ReportObject");
-        Put(object, u"Name", objectName);
-        Put(object, u"SectionName", sectionName);
-        Put(object, u"Width", 1440);
-        Check(CallMethod(Get(section, u"ReportObjects").pdispVal, u"Add", {object.Get()}),
-              "adding an object");
-        Check(CallMethod(Get(area, u"Sections").pdispVal, u"Add", {section.Get()}), "adding a section");
-        Check(CallMethod(areas.pdispVal, u"Add", {area.Get()}), "adding an area");
+// The data side
+
+// Orders with their country and amount, grouped by country, the amounts summed for each, the countries
+// sorted, the groups filtered on their sum, and the country asked for when the report runs.
+void BuildDataSide(IDispatch* document) {
+    const Object orders = Make(u"TarvelReports.Table", {{u"Name", u"Orders"}});
+    for (const auto& [name, type] : {std::pair{u"Country", qzFieldValueTypeString},
+                                     {u"Amount", qzFieldValueTypeCurrency},
+                                     {u"OrderDate", qzFieldValueTypeDate}}) {
+        Add(orders, u"Fields",
+            Make(u"TarvelReports.DatabaseField",
+                 {{u"Name", name}, {u"TableName", u"Orders"}, {u"ValueType", int32_t(type)}}));
     }
+    Add(Child(document, u"Database"), u"Tables", orders);
+    const Object country = Child(Child(orders, u"Fields"), u"Item", {0});
+    const Object amount = Child(Child(orders, u"Fields"), u"Item", {1});
 
-    CComVariant section, object;
-    Check(CallMethod(definition, u"FindSectionByName", {u"regiontotal"}, section.Out()), "finding a section");
-    Check(CallMethod(definition, u"FindObjectByName", {u"AMOUNT"}, object.Out()), "finding an object");
-    std::printf("Found the section %s and the object %s in the %s\n",
-                ToUtf8(Get(section.pdispVal, u"Name").bstrVal).c_str(),
-                ToUtf8(Get(object.pdispVal, u"Name").bstrVal).c_str(),
-                ToUtf8(Get(object.pdispVal, u"SectionName").bstrVal).c_str());
-    return definition;
+    const Object data = Child(document, u"DataDefinition");
+    const Object group = Make(u"TarvelReports.Group", {{u"ConditionField", country.Get()}});
+    Add(data, u"Groups", group);
+    const Object sum = Make(u"TarvelReports.SummaryField", {{u"Name", u"CountryTotal"},
+                                                            {u"FormulaForm", u"Sum ({Orders.Amount})"},
+                                                            {u"SummarizedField", amount.Get()},
+                                                            {u"Group", group.Get()},
+                                                            {u"Operation", int32_t(qzSummaryOperationSum)}});
+    Add(data, u"SummaryFields", sum);
+    Add(data, u"Sorts",
+        Make(u"TarvelReports.Sort",
+             {{u"Field", country.Get()}, {u"Direction", int32_t(qzSortDirectionAscendingOrder)}}));
+    Add(data, u"FormulaFields",
+        Make(u"TarvelReports.FormulaField", {{u"Name", u"Margin"}, {u"Text", u"{Orders.Amount} * 0.2"}}));
+    Add(data, u"ParameterFields",
+        Make(u"TarvelReports.ParameterField", {{u"Name", u"Country"}, {u"Field", country.Get()}}));
+    const Object filter = Child(data, u"FirstFilter");
+    Put(filter, u"Name", u"Large countries");
+    Add(filter, u"FilterItems",
+        Make(u"TarvelReports.FilterItem", {{u"Field", sum.Get()},
+                                           {u"Operation", int32_t(qzSelectionOperationGreaterThan)},
+                                           {u"Value", 10000}}));
+
+    const Object summary = Child(document, u"SummaryInfo");
+    Put(summary, u"Title", u"Sales by country");
+    Put(summary, u"Author", u"Accounts");
 }
 
-// A text object of two paragraphs, a line, a box and a picture with its image, in the report's title.
-void AddTextAndDrawings(IDispatch* definition) {
-    const auto add = [](IDispatch* owner, const OLECHAR* collection, IDispatch* item) {
-        Check(CallMethod(Get(owner, collection).pdispVal, u"Add", {item}), "adding to " + ToUtf8(collection));
+// Where each field reference of the document's data definition has to point: into its own database.
+std::vector<std::pair<Object, Object>> FieldReferences(IDispatch* document) {
+    const Object fields =
+        Child(Child(Child(Child(document, u"Database"), u"Tables"), u"Item", {0}), u"Fields");
+    const Object country = Child(fields, u"Item", {0}), amount = Child(fields, u"Item", {1});
+    const Object data = Child(document, u"DataDefinition");
+    const Object group = Child(Child(data, u"Groups"), u"Item", {0});
+    const Object sum = Child(Child(data, u"SummaryFields"), u"Item", {0});
+    return {
+        {Child(group, u"ConditionField"), country},
+        {Child(sum, u"SummarizedField"), amount},
+        {Child(sum, u"Group"), group},
+        {Child(Child(Child(data, u"Sorts"), u"Item", {0}), u"Field"), country},
+        {Child(Child(Child(data, u"ParameterFields"), u"Item", {0}), u"Field"), country},
+        {Child(Child(Child(Child(data, u"FirstFilter"), u"FilterItems"), u"Item", {0}), u"Field"), sum},
     };
-    const auto run = Create(u"TarvelReports.ParagraphTextElement");
-    Put(run, u"Text", u"Statement of account");
-    const auto title = Create(u"TarvelReports.Paragraph");
-    Put(title, u"Alignment", int32_t(qzAlignmentHorizontalCenter));
-    add(title, u"ParagraphElements", run);
+}
 
-    const auto field = Create(u"TarvelReports.ParagraphFieldElement");
-    Put(field, u"DataSource", u"{Customer.Name}");
-    Put(Get(Get(field, u"FieldFormat").pdispVal, u"StringFormat").pdispVal, u"CharacterSpacing", 2);
-    const auto tabStop = Create(u"TarvelReports.TabStop");
-    Put(tabStop, u"XOffset", 2880);
-    Put(tabStop, u"Alignment", int32_t(qzAlignmentRight));
-    const auto customer = Create(u"TarvelReports.Paragraph");
-    add(customer, u"ParagraphElements", field);
-    add(customer, u"TabStops", tabStop);
+// The layout
 
-    const auto text = Create(u"TarvelReports.TextObject");
-    Put(text, u"Name", u"Heading");
-    add(text, u"Paragraphs", title);
-    add(text, u"Paragraphs", customer);
-    std::printf("The text object reads \"%s\"\n", ToUtf8(Get(text, u"Text").bstrVal).c_str());
+// A text object of two paragraphs, a line under it, a box around it and a picture with its image.
+std::vector<Object> TitleObjects() {
+    const Object title =
+        Make(u"TarvelReports.Paragraph", {{u"Alignment", int32_t(qzAlignmentHorizontalCenter)}});
+    Add(title, u"ParagraphElements", Make(u"TarvelReports.ParagraphTextElement", {{u"Text", u"Sales of "}}));
+    const Object year =
+        Make(u"TarvelReports.ParagraphFieldElement", {{u"DataSource", u"Year ({Orders.OrderDate})"}});
+    Put(Child(Child(year, u"FieldFormat"), u"NumericFormat"), u"NDecimalPlaces", 0);
+    Add(title, u"ParagraphElements", year);
+    const Object note = Make(u"TarvelReports.Paragraph", {});
+    Add(note, u"ParagraphElements",
+        Make(u"TarvelReports.ParagraphTextElement", {{u"Text", u"In €, by country"}}));
+    Add(note, u"TabStops",
+        Make(u"TarvelReports.TabStop", {{u"XOffset", 2880}, {u"Alignment", int32_t(qzAlignmentRight)}}));
+    const Object text = Make(u"TarvelReports.TextObject", {{u"Name", u"Title"}, {u"Width", 7200}});
+    Add(text, u"Paragraphs", title);
+    Add(text, u"Paragraphs", note);
+    Put(Child(Child(text, u"FontColor"), u"Font"), u"Size", 18.0);
 
-    const auto line = Create(u"TarvelReports.LineObject");
-    Put(line, u"Top", 600);
-    Put(line, u"Right", 10080);
-    Put(line, u"LineStyle", int32_t(qzLineStyleDouble));
-    Put(line, u"LineColor", 0x404040);
+    const Object line = Make(u"TarvelReports.LineObject", {{u"Name", u"Rule"},
+                                                           {u"Top", 600},
+                                                           {u"Right", 10080},
+                                                           {u"LineStyle", int32_t(qzLineStyleDouble)},
+                                                           {u"LineColor", 0x404040}});
+    const Object box = Make(u"TarvelReports.BoxObject", {{u"Name", u"Frame"},
+                                                         {u"Width", 7400},
+                                                         {u"Height", 900},
+                                                         {u"FillColor", 0xF0F0F0},
+                                                         {u"CornerEllipseWidth", 120},
+                                                         {u"CornerEllipseHeight", 120}});
 
-    const auto box = Create(u"TarvelReports.BoxObject");
-    Put(box, u"Width", 4320);
-    Put(box, u"Height", 1440);
-    Put(box, u"FillColor", 0xF0F0F0);
-    Put(box, u"CornerEllipseWidth", 120);
-    Put(box, u"CornerEllipseHeight", 120);
-
-    const auto image = Create(u"TarvelReports.ByteArray");
     const uint8_t bytes[] = {'B', 'M', 0x3A, 0, 0, 0};
-    Put(image, u"Count", int32_t(std::size(bytes)));
+    const Object image = Make(u"TarvelReports.ByteArray", {{u"Count", int32_t(std::size(bytes))}});
     for (int32_t i = 0; i < int32_t(std::size(bytes)); ++i)
         Check(PutProperty(image, u"Item", bytes[i], {i}), "putting a byte");
-    const auto picture = Create(u"TarvelReports.PictureObject");
-    Put(picture, u"PictureType", int32_t(qzPictureTypeBitmap));
-    Put(picture, u"PictureData", image.Get());
-    Put(picture, u"Width", 2880);
-    Put(picture, u"OriginalWidth", 1440);
-    Put(Get(picture, u"PictureFormat").pdispVal, u"LeftCropping", -720);
-
-    CComVariant section;
-    Check(CallMethod(definition, u"FindSectionByName", {u"Title"}, section.Out()), "finding the title");
-    for (const auto& object : {text, line, box, picture}) add(section.pdispVal, u"ReportObjects", object);
+    const Object logo = Make(u"TarvelReports.PictureObject", {{u"Name", u"Logo"},
+                                                              {u"Left", 8640},
+                                                              {u"PictureType", int32_t(qzPictureTypeBitmap)},
+                                                              {u"PictureData", image.Get()},
+                                                              {u"Width", 1440},
+                                                              {u"OriginalWidth", 1440}});
+    Put(Child(logo, u"PictureFormat"), u"LeftCropping", -120);
+    return {text, line, box, logo};
 }
 
-// A chart, a cross-tab and a subreport, placed in the group header section of a layout. What only the chart
-// style's internal interface offers, the template among it, is set through that interface, as no script
-// could.
-void AddChartsTo(IDispatch* layout) {
-    const auto chart = Create(u"TarvelReports.ChartObject");
-    Put(chart, u"Name", u"SalesChart");
-    Put(chart, u"ChartReportArea", int32_t(qzAreaSectionKindGroupHeader));
-    Put(chart, u"ChartGroupIndex", 1);
-    const CComVariant definition = Get(chart, u"ChartDefinition");
-    Put(definition.pdispVal, u"ChartType", int32_t(qzChartTypeGroup));
-    const auto amount = Create(u"TarvelReports.DatabaseField");
-    Put(amount, u"Name", u"Amount");
-    Put(amount, u"TableName", u"Orders");
-    Check(CallMethod(Get(definition.pdispVal, u"DataFields").pdispVal, u"Add", {amount.Get()}),
-          "adding a field");
+// A pie of the amounts of each country, with its titles. The template, which only the chart style's internal
+// interface offers, is set through that interface, as no script could.
+Object SalesChart() {
+    const Object chart =
+        Make(u"TarvelReports.ChartObject", {{u"Name", u"SalesChart"},
+                                            {u"ChartReportArea", int32_t(qzAreaSectionKindGroupHeader)},
+                                            {u"ChartGroupIndex", 1}});
+    const Object definition = Child(chart, u"ChartDefinition");
+    Put(definition, u"ChartType", int32_t(qzChartTypeGroup));
+    Add(definition, u"DataFields",
+        Make(u"TarvelReports.DatabaseField", {{u"Name", u"Amount"}, {u"TableName", u"Orders"}}));
 
-    const CComVariant style = Get(chart, u"ChartStyle");
-    Put(style.pdispVal, u"Type", int32_t(qzChartStyleTypePie));
-    const CComVariant options = Get(style.pdispVal, u"TextOptions");
-    Put(options.pdispVal, u"Title", u"Sales by region");
-    Put(options.pdispVal, u"Footnote", u"In thousands of €");
-    Put(Get(options.pdispVal, u"TitleFont").pdispVal, u"Color", 0x000080);
-    const auto internal = QueryAs<IQORChartStyleInternal>(style.pdispVal);
-    CComPtr<IQORFontColor> legend;
+    const Object style = Child(chart, u"ChartStyle");
+    Put(style, u"Type", int32_t(qzChartStyleTypePie));
+    const Object options = Child(style, u"TextOptions");
+    Put(options, u"Title", u"Sales by country");
+    Put(options, u"Footnote", u"In thousands of €");
+    Put(Child(options, u"TitleFont"), u"Color", 0x000080);
+    const auto internal = QueryAs<IQORChartStyleInternal>(style);
     Check(internal->put_AxisYTitle(CComBSTR(u"Amount")), "putting AxisYTitle");
-    Check(internal->get_LegendFont(legend.Out()), "getting LegendFont");
-    Put(Get(legend, u"Font").pdispVal, u"Name", u"Georgia");
-    const auto bytes = Create(u"TarvelReports.ByteArray");
-    Put(bytes, u"Count", 3);
-    for (const int32_t i : {0, 1, 2})
-        Check(PutProperty(bytes, u"Item", uint8_t(0xC0 + i), {i}), "putting a template byte");
+    const Object bytes = Make(u"TarvelReports.ByteArray", {{u"Count", 3}});
     Check(internal->put_Template(QueryAs<IQORByteArray>(bytes)), "putting Template");
-
-    const auto crossTab = Create(u"TarvelReports.CrossTabObject");
-    Put(crossTab, u"Name", u"SalesGrid");
-    Put(crossTab, u"Top", 2880);
-    const CComVariant grid = Get(crossTab, u"GridFormat");
-    Put(grid.pdispVal, u"EnableShowGrid", true);
-    Put(grid.pdispVal, u"RowGrandTotalColor", 0xE0E0E0);
-
-    const auto subreport = Create(u"TarvelReports.SubreportObject");
-    Put(subreport, u"SubreportName", u"Orders of the customer");
-    Put(subreport, u"EnableOnDemand", true);
-    const CComVariant links = Get(subreport, u"SubreportLinks");
-    for (const auto& [main, sub] :
-         {std::pair{u"{Orders.Customer}", u"?Customer"}, {u"{Orders.Year}", u"?Year"}}) {
-        const auto link = Create(u"TarvelReports.SubreportLink");
-        Put(link, u"MainReportFieldName", main);
-        Put(link, u"SubreportFieldName", sub);
-        Check(CallMethod(links.pdispVal, u"Add", {link.Get()}), "adding a link");
-    }
-
-    CComVariant section;
-    Check(CallMethod(layout, u"FindSectionByName", {u"Region"}, section.Out()), "finding a section");
-    const CComVariant objects = Get(section.pdispVal, u"ReportObjects");
-    for (const auto& object : {chart, crossTab, subreport})
-        Check(CallMethod(objects.pdispVal, u"Add", {object.Get()}), "adding a report object");
+    return chart;
 }
 
-void Save(const Objects& objects, const std::filesystem::path& file) {
-    CComPtr<IXMLDOMDocument> document;
+// The amount of an order: a currency without decimals, red when negative, hidden when zero.
+Object AmountField() {
+    const Object amount =
+        Make(u"TarvelReports.FieldObject", {{u"Name", u"Amount"},
+                                            {u"Left", 5760},
+                                            {u"Width", 1440},
+                                            {u"DataSource", u"{Orders.Amount}"},
+                                            {u"FieldValueType", int32_t(qzFieldValueTypeCurrency)}});
+    const Object number = Child(Child(amount, u"FieldFormat"), u"NumericFormat");
+    Put(number, u"NDecimalPlaces", 0);
+    Put(number, u"CurrencySymbolFormat", int32_t(qzCurrencySymbolTypeFixedSymbol));
+    Put(number, u"CurrencySymbol", u"€ ");
+    Put(number, u"NegativeFormat", int32_t(qzNegativeTypeBracketed));
+    const Object format = Child(amount, u"Format");
+    Put(format, u"HorizontalAlignment", int32_t(qzAlignmentRight));
+    SetFormula(format, qzObjectFormatConditionFormulaTypeEnableSuppress, u"{Orders.Amount} = 0");
+    // A field object has no font colour until it is given one.
+    const Object colour = Create(u"TarvelReports.FontColor");
+    SetFormula(colour, qzFontColorConditionFormulaTypeColor, u"if {Orders.Amount} < 0 then Red else Black");
+    Put(amount, u"FontColor", colour.Get());
+    const Object border = Child(amount, u"Border");
+    Put(border, u"BottomLineStyle", int32_t(qzLineStyleDotted));
+    SetFormula(border, qzBorderConditionFormulaTypeHasDropShadow, u"{Orders.Amount} > 10000");
+    return amount;
+}
+
+Object TotalField(const OLECHAR* name, const OLECHAR* source) {
+    const Object total =
+        Make(u"TarvelReports.FieldObject", {{u"Name", name},
+                                            {u"Left", 5760},
+                                            {u"Width", 1440},
+                                            {u"DataSource", source},
+                                            {u"FieldValueType", int32_t(qzFieldValueTypeCurrency)}});
+    const Object colour = Create(u"TarvelReports.FontColor");
+    Put(Child(colour, u"Font"), u"Bold", true);
+    Put(total, u"FontColor", colour.Get());
+    return total;
+}
+
+Object Label(const OLECHAR* name, const OLECHAR* text) {
+    return Make(u"TarvelReports.SimpleTextObject", {{u"Name", name}, {u"Text", text}, {u"Width", 1440}});
+}
+
+// The orders of the country, from a report of their own.
+Object OrdersSubreport() {
+    const Object subreport =
+        Make(u"TarvelReports.SubreportObject",
+             {{u"Name", u"Orders"}, {u"SubreportName", u"Orders of the country"}, {u"EnableOnDemand", true}});
+    Add(subreport, u"SubreportLinks",
+        Make(u"TarvelReports.SubreportLink",
+             {{u"MainReportFieldName", u"{Orders.Country}"}, {u"SubreportFieldName", u"?Country"}}));
+    return subreport;
+}
+
+Object CountryGrid() {
+    const Object grid = Make(u"TarvelReports.CrossTabObject", {{u"Name", u"CountryGrid"}, {u"Top", 300}});
+    const Object options = Child(grid, u"GridFormat");
+    Put(options, u"EnableShowGrid", true);
+    Put(options, u"RowGrandTotalColor", 0xE0E0E0);
+    return grid;
+}
+
+// One band of the layout: an area of the kind, with one section that holds the objects.
+void AddBand(IDispatch* definition, QzAreaSectionKindEnum kind, const OLECHAR* name,
+             const std::vector<Object>& objects, IDispatch* areaFormat = nullptr) {
+    const Object area = Make(u"TarvelReports.Area", {{u"Kind", int32_t(kind)}});
+    if (areaFormat) Put(area, u"Format", areaFormat);
+    const Object section =
+        Make(u"TarvelReports.Section", {{u"Kind", int32_t(kind)}, {u"Name", name}, {u"Height", 300}});
+    for (const Object& object : objects) {
+        Put(object, u"SectionName", name);
+        Add(section, u"ReportObjects", object);
+    }
+    Add(area, u"Sections", section);
+    Add(definition, u"Areas", area);
+}
+
+// A band of each kind. The details alternate their background, and a country starts a new page when it does
+// not fit on the rest of one.
+void BuildLayout(IDispatch* document) {
+    const Object definition = Child(document, u"ReportDefinition");
+    Put(definition, u"ReportStyle", int32_t(qzReportStyleTable | qzReportStyleWithChart));
+    const Object countryFormat = Make(u"TarvelReports.GroupAreaFormat", {{u"EnableKeepGroupTogether", true}});
+    SetFormula(countryFormat, qzSectionAreaConditionFormulaTypeEnableNewPageBefore, u"GroupNumber > 1");
+
+    AddBand(definition, qzAreaSectionKindReportHeader, u"Title", TitleObjects());
+    AddBand(definition, qzAreaSectionKindPageHeader, u"Headings",
+            {Label(u"CountryHeading", u"Country"), Label(u"AmountHeading", u"Amount")});
+    AddBand(definition, qzAreaSectionKindGroupHeader, u"Country",
+            {Make(u"TarvelReports.FieldObject",
+                  {{u"Name", u"CountryName"}, {u"DataSource", u"{Orders.Country}"}}),
+             SalesChart()},
+            countryFormat);
+    AddBand(definition, qzAreaSectionKindDetail, u"Order", {AmountField(), OrdersSubreport()});
+    AddBand(definition, qzAreaSectionKindGroupFooter, u"CountryTotal",
+            {TotalField(u"CountryAmount", u"Sum ({Orders.Amount}, {Orders.Country})"), CountryGrid()});
+    AddBand(definition, qzAreaSectionKindPageFooter, u"PageFooter", {Label(u"PageNumber", u"Page")});
+    AddBand(definition, qzAreaSectionKindReportFooter, u"GrandTotal",
+            {TotalField(u"TotalAmount", u"Sum ({Orders.Amount})")});
+
+    CComVariant details;
+    Check(CallMethod(definition, u"FindSectionByName", {u"order"}, details.Out()), "finding a section");
+    SetFormula(Child(details.pdispVal, u"Format"), qzSectionAreaConditionFormulaTypeBackgroundColor,
+               u"if RecordNumber mod 2 = 0 then Silver else NoColor");
+}
+
+// The rest of the document
+
+void SetOptionsAndViews(IDispatch* document) {
+    Put(document, u"Name", u"Sales");
+    Put(document, u"MajorVersion", 2);
+    const Object options = Child(document, u"ReportOptions");
+    Put(options, u"EnableSaveDataWithReport", true);
+    Put(options, u"MaxNumOfRecords", 100000);
+    Put(options, u"InitialReportPartName", u"SalesChart");
+
+    const Object searched = Create(u"TarvelReports.Fields");
     Check(
-        SaveObjects(objects, MakeObject<XmlContext>(pxcSkipEmptyValues | pxcVersionOnChange), document.Out()),
-        "saving");
+        CallMethod(
+            searched, u"Add",
+            {Make(u"TarvelReports.DatabaseField", {{u"Name", u"Country"}, {u"TableName", u"Orders"}}).Get()}),
+        "adding a searched field");
+    Add(Child(document, u"ExcelViewDocument"), u"ExcelViewInfos",
+        Make(u"TarvelReports.ExcelViewInfo", {{u"DestinationSheet", u"Sales"},
+                                              {u"DestinationRange", u"A1:D40"},
+                                              {u"LinkedData", true},
+                                              {u"SearchFields", searched.Get()}}));
+}
+
+// The report's repository logon. Its password is made up for the run: it must not be in the saved file.
+Object Logon(std::u16string& password) {
+    std::random_device random;
+    for (int i = 0; i < 16; ++i) password += char16_t(u'a' + random() % 26);
+    return Make(u"TarvelReports.RepositoryLogonInfo",
+                {{u"UserName", u"reports"}, {u"Password", password.c_str()}});
+}
+
+// What a host does with it
+
+struct Shape {
+    int32_t areas = 0, sections = 0, objects = 0;
+};
+
+Shape ShapeOf(IDispatch* document) {
+    Shape shape;
+    const Object areas = Child(Child(document, u"ReportDefinition"), u"Areas");
+    shape.areas = Count(areas);
+    for (int32_t a = 0; a < shape.areas; ++a) {
+        const Object sections = Child(Child(areas, u"Item", {a}), u"Sections");
+        shape.sections += Count(sections);
+        for (int32_t s = 0; s < Count(sections); ++s)
+            shape.objects += Count(Child(Child(sections, u"Item", {s}), u"ReportObjects"));
+    }
+    return shape;
+}
+
+constexpr int32_t kContextFlags = pxcSkipEmptyValues | pxcVersionOnChange;
+
+void Save(const std::vector<Object>& objects, const std::filesystem::path& file) {
+    const std::vector<CComPtr<IUnknown>> list(objects.begin(), objects.end());
+    CComPtr<IXMLDOMDocument> document;
+    Check(SaveObjects(list, MakeObject<XmlContext>(kContextFlags), document.Out()), "saving");
     Check(SaveXmlFile(document, file), "writing " + file.string());
 }
 
-Objects Load(const std::filesystem::path& file) {
+// Each object comes back as a new one, created through the registry by the type that the file names.
+std::vector<Object> Load(const std::filesystem::path& file) {
     CComPtr<IXMLDOMDocument> document;
-    Objects objects;
+    std::vector<CComPtr<IUnknown>> list;
     Check(LoadXmlFile(file, document.Out()), "reading " + file.string());
-    Check(LoadObjects(document, MakeObject<XmlContext>(0), objects), "loading");
+    Check(LoadObjects(document, MakeObject<XmlContext>(kContextFlags), list), "loading");
+    std::vector<Object> objects;
+    for (const auto& object : list) objects.push_back(QueryAs<IDispatch>(object));
     return objects;
 }
 
-bool SaveAndReload(const std::filesystem::path& file) {
-    Objects built = BuildFormats();
-    built.emplace_back(BuildReportObjects().Get());
-    const auto definition = BuildReportDefinition();
-    AddChartsTo(definition);
-    AddTextAndDrawings(definition);
-    built.emplace_back(definition.Get());
-    Save(built, file);
-    std::printf("Saved %zu objects to %s\n", built.size(), file.c_str());
+std::string TextOf(const std::filesystem::path& file) {
+    std::ostringstream text;
+    text << std::ifstream(file, std::ios::binary).rdbuf();
+    return text.str();
+}
 
-    const Objects loaded = Load(file);
-    bool allEqual = true;
-    for (size_t i = 0; i < built.size(); ++i) {
-        const auto original = QueryAs<IDispatch>(built[i]);
-        CComVariant equal;
-        Check(CallMethod(original, u"Equals", {loaded.at(i).Get()}, equal.Out()), "comparing");
-        std::printf("  %s read back %s\n", ToUtf8(Get(original, u"ClassName").bstrVal).c_str(),
-                    equal.boolVal ? "equal" : "DIFFERENT");
-        allEqual = allEqual && equal.boolVal;
+bool RunReport(const std::filesystem::path& file) {
+    const Object document = Create(u"TarvelReports.ReportDocument");
+    BuildDataSide(document);
+    BuildLayout(document);
+    SetOptionsAndViews(document);
+    std::u16string password;
+    const Object logon = Logon(password);
+    const Shape shape = ShapeOf(document);
+    std::printf("Built a report document of %d areas, %d sections and %d report objects\n", shape.areas,
+                shape.sections, shape.objects);
+
+    Save({document, logon}, file);
+    const bool isSecret = TextOf(file).find(ToUtf8(password)) == std::string::npos;
+    std::printf("Saved it and its repository logon to %s (%zu bytes); the password is %s\n", file.c_str(),
+                size_t(std::filesystem::file_size(file)), isSecret ? "not in the file" : "IN THE FILE");
+
+    const std::vector<Object> loaded = Load(file);
+    const bool loadedEqual = loaded.size() == 2 && Equal(loaded[0], document) && Equal(loaded[1], logon);
+    std::printf("Loaded it into a new document, which is %s\n", loadedEqual ? "equal" : "DIFFERENT");
+
+    CComVariant clone;
+    Check(CallMethod(document, u"Clone", {}, clone.Out()), "cloning");
+    const bool cloneEqual = Equal(clone.pdispVal, document);
+    const auto references = FieldReferences(clone.pdispVal), originals = FieldReferences(document);
+    size_t own = 0;
+    for (size_t i = 0; i < references.size(); ++i) {
+        const auto& [reference, target] = references[i];
+        own += IsSameObject(reference, target) && !IsSameObject(reference, originals[i].first);
     }
-    return allEqual;
+    std::printf(
+        "Deep-cloned it: the clone is %s, and %zu of its %zu field references point into its own "
+        "database\n",
+        cloneEqual ? "equal" : "DIFFERENT", own, references.size());
+    return isSecret && loadedEqual && cloneEqual && own == references.size();
 }
 
 bool Run(const std::u16string& library, const std::filesystem::path& folder) {
@@ -334,22 +442,21 @@ bool Run(const std::u16string& library, const std::filesystem::path& folder) {
     if (const HRESULT status = RegisterServerModule(library.c_str()); FAILED(status)) {
         Check(status, "registering (" + GetLastErrorText() + ")");
     }
-    // Charts hold fields of the data side, and pictures and chart templates keep their bytes in byte arrays
-    // of the common-objects library: both libraries are installed next to this one.
-    for (const char* sibling : {"halvorn.so", "ostrel.so"}) {
+    // The data side, the byte arrays of pictures and chart templates, the cube view and the rich error object
+    // come from the sibling libraries, which are installed next to this one.
+    for (const char* sibling : {"halvorn.so", "ostrel.so", "quillet.so", "errorinfo.so"}) {
         const auto path = std::filesystem::path(library).replace_filename(sibling);
         Check(RegisterServerModule(path.u16string().c_str()), "registering " + path.string());
     }
-    std::printf("Registered the library in %s\n", registry.c_str());
+    std::printf("Registered the library and its siblings in %s\n", registry.c_str());
 
-    ShowLocking(library);
-    const bool allEqual = SaveAndReload(folder / "formats.xml");
+    const bool done = RunReport(folder / "report.xml");
 
     // No other thread can be inside the library, so it need not stay unused for a while first.
     CoFreeUnusedLibrariesEx(0, 0);
     const bool unloaded = !GetModuleHandle(library.c_str());
     std::printf("Released everything; the library %s\n", unloaded ? "has unloaded" : "is STILL LOADED");
-    return allEqual && unloaded;
+    return done && unloaded;
 }
 
 }  // namespace
