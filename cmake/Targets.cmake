@@ -7,7 +7,10 @@ function(add_module name)
   add_library(${name} MODULE ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES PREFIX "")
   target_link_libraries(${name} PRIVATE platform ${ARG_LIBRARIES})
-  target_link_options(${name} PRIVATE LINKER:--no-undefined)
+  # An instrumented module leaves the sanitizers and the fuzzer to the program that loads it.
+  if(NOT LAMIDOR_FUZZ)
+    target_link_options(${name} PRIVATE LINKER:--no-undefined)
+  endif()
 endfunction()
 
 # add_suite(<name> SOURCES ... [LIBRARIES ...] [USES ...])

@@ -23,6 +23,13 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   endif()
 endif()
 
+# For the load fuzzer (tests/objectmodels/lamidor/fuzz), with clang: every module reports its coverage. Clang
+# warns where g++, which the project is built with, does not; here that stays a warning.
+if(LAMIDOR_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -g1 -Wno-error)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 if(LAMIDOR_SANITIZE)
   add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
                       -fno-omit-frame-pointer -g1 -D_GLIBCXX_ASSERTIONS)

@@ -27,8 +27,10 @@ void CComModule::RunObjectMains(bool starting) {
 HRESULT CComModule::GetClassObject(const CLSID& clsid, const IID& iid, void** object) {
     if (!object) return E_POINTER;
     *object = nullptr;
-    const auto row =
-        std::ranges::find(m_objectMap, clsid, [](auto& entry) { return entry.registration.clsid; });
+    // Every object is made through here: the first field tells nearly every class from another.
+    const auto row = std::ranges::find_if(m_objectMap, [&](const ObjectMapEntry& entry) {
+        return entry.registration.clsid.Data1 == clsid.Data1 && entry.registration.clsid == clsid;
+    });
     if (row == m_objectMap.end()) return CLASS_E_CLASSNOTAVAILABLE;
 
     std::unique_lock guard(m_objectMapLock);

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstring>
-#include <map>
 #include <mutex>
 #include <optional>
 #include <unordered_map>
@@ -19,6 +18,19 @@ using Clock = std::chrono::steady_clock;
 
 constexpr std::chrono::minutes kDefaultUnloadDelay{10};
 
+struct GuidHash {
+    size_t operator()(const GUID& guid) const {
+        uint64_t halves[2];
+        std::memcpy(halves, &guid, sizeof halves);
+        return size_t(halves[0] * 0x9E3779B97F4A7C15 ^ halves[1]);
+    }
+};
+
+struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::u16string_view text) const { return std::hash<std::u16string_view>()(text); }
+};
+
 struct Server {
     LoadedLibrary module;
     HRESULT (*getClassObject)(const CLSID&, const IID&, void**) = nullptr;
@@ -31,7 +43,7 @@ struct Server {
 // holds a reference to its Server, and that keeps the module loaded.
 struct Servers {
     std::mutex lock;
-    std::map<std::u16string, std::shared_ptr<Server>, std::less<>> byPath;
+    std::unordered_map<std::u16string, std::shared_ptr<Server>, TextHash, std::equal_to<>> byPath;
     uint64_t requests = 0;
 };
 
@@ -65,19 +77,6 @@ HRESULT FindServer(std::u16string_view path, std::shared_ptr<Server>& server) {
     server = servers.byPath.try_emplace(std::u16string(path), loaded).first->second;
     return S_OK;
 }
-
-struct GuidHash {
-    size_t operator()(const GUID& guid) const {
-        uint64_t halves[2];
-        std::memcpy(halves, &guid, sizeof halves);
-        return size_t(halves[0] * 0x9E3779B97F4A7C15 ^ halves[1]);
-    }
-};
-
-struct TextHash {
-    using is_transparent = void;
-    size_t operator()(std::u16string_view text) const { return std::hash<std::u16string_view>()(text); }
-};
 
 // What the registry answered, kept for as long as it stays as it was; a question without an answer is asked
 // again. Never destroyed, like the servers.

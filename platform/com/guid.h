@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,6 +17,12 @@ struct GUID {
     std::array<uint8_t, 8> Data4;
 
     friend constexpr auto operator<=>(const GUID&, const GUID&) = default;
+    // Every interface query compares identifiers, so this takes two comparisons and no call.
+    friend constexpr bool operator==(const GUID& a, const GUID& b) {
+        const auto x = std::bit_cast<std::array<uint64_t, 2>>(a),
+                   y = std::bit_cast<std::array<uint64_t, 2>>(b);
+        return ((x[0] ^ y[0]) | (x[1] ^ y[1])) == 0;
+    }
 };
 
 using IID = GUID;

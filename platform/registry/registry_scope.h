@@ -24,6 +24,7 @@ private:
     bool m_hasRead = false;
     uint64_t m_changes = 0;              // this process's changes to the registry when it was read
     std::shared_ptr<const void> m_read;  // the version that was read; null when there was no file
-    std::u16string m_root;               // the root asked for last, and what it gave
+    std::u16string m_root;               // the root asked for last, where its text lay, and what it gave
+    const char16_t* m_rootText = nullptr;
     std::shared_ptr<const void> m_snapshot;
 };

@@ -89,7 +89,8 @@ struct RegistryScopeAccess {
     // The tree under a root as the scope found it, unless the scope has yet to read it.
     static bool ReadInScope(std::u16string_view root, std::shared_ptr<const RegistryKey>& snapshot) {
         const RegistryScope* scope = currentScope;
-        if (!scope || !IsCurrent(*scope) || scope->m_root != root) return false;
+        if (!scope || !IsCurrent(*scope) || root.size() != scope->m_root.size()) return false;
+        if (root.data() != scope->m_rootText && root != scope->m_root) return false;
         snapshot = std::static_pointer_cast<const RegistryKey>(scope->m_snapshot);
         return true;
     }
@@ -113,6 +114,7 @@ struct RegistryScopeAccess {
     static void Keep(std::u16string_view root, const std::shared_ptr<const RegistryKey>& snapshot) {
         if (RegistryScope* scope = currentScope) {
             scope->m_root = root;
+            scope->m_rootText = root.data();
             scope->m_snapshot = snapshot;
         }
     }

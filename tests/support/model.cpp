@@ -7,33 +7,14 @@
 #include "platform/os/library.h"
 #include "platform/registry/registry.h"
 
-ModelTest::ModelTest() { std::filesystem::copy_file(REGISTRY_PATH, m_registry.File()); }
-
-namespace {
-
-constexpr const char* kModules[] = {"lamidor.so", "halvorn.so", "ostrel.so", "quillet.so"};
-
-std::u16string PathOf(const char* module) {
-    return (std::filesystem::path(REGISTRY_PATH).replace_filename("lib") / module).u16string();
-}
-
-}  // namespace
+ModelTest::ModelTest() { std::filesystem::copy_file(BuildRegistryPath(), m_registry.File()); }
 
 ModelTest::~ModelTest() {
     SetErrorInfo(0, nullptr);
     CoFreeUnusedLibrariesEx(0, 0);
-    for (const char* module : kModules) {
-        EXPECT_EQ(GetModuleHandle(PathOf(module).c_str()), nullptr) << module << " did not unload";
+    for (const char* module : kModelModules) {
+        EXPECT_EQ(GetModuleHandle(ModulePath(module).c_str()), nullptr) << module << " did not unload";
     }
-}
-
-std::string ModulesInUse() {
-    std::string inUse;
-    for (const char* module : kModules) {
-        auto* canUnloadNow = GetExport<HRESULT()>(GetModuleHandle(PathOf(module).c_str()), "DllCanUnloadNow");
-        if (canUnloadNow && canUnloadNow() != S_OK) inUse += std::string(inUse.empty() ? "" : " ") + module;
-    }
-    return inUse;
 }
 
 void ModelTest::DeleteClassesKey(const std::u16string& path) {

@@ -13,6 +13,7 @@
 #include "platform/os/unicode.h"
 #include "shared/lib/iqorobject.h"
 #include "tests/support/environment.h"
+#include "tests/support/modules.h"
 
 // Starts with the library and its siblings registered in a registry of its own, and ends by checking that
 // they can unload, which they cannot when an object has leaked.
@@ -26,10 +27,6 @@ protected:
 
     ScopedRegistry m_registry;
 };
-
-// The loaded modules that would not unload now, which is what an object left behind does; "" when none.
-// Unlike the end of a ModelTest, this leaves them loaded, but it lets them free their resource libraries.
-std::string ModulesInUse();
 
 void Require(HRESULT status, std::source_location where = std::source_location::current());
 

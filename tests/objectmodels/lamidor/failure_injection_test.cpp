@@ -103,6 +103,32 @@ CComPtr<IDispatch> ReportDefinitionWithAGroup() {
     return definition;
 }
 
+// The details in columns, with the formats of the area and of its section, each with a condition formula.
+CComPtr<IDispatch> ReportDefinitionWithFormats() {
+    const auto definition = Make<coclass::ReportDefinition>(
+        {{u"ReportStyle", int32_t(qzReportStyleShade | qzReportStyleWithChart)}});
+    const auto area = Make<coclass::MultiColumnArea>(
+        {{u"Kind", int32_t(qzAreaSectionKindDetail)}, {u"Name", u"Details"}, {u"DetailWidth", 2880}});
+    const auto areaFormat = GetObject(area, u"Format");
+    Put(areaFormat, u"EnableKeepTogether", true);
+    Put(GetObject(GetObject(areaFormat, u"ConditionFormulas"), u"Formula",
+                  {int32_t(qzSectionAreaConditionFormulaTypeEnableSuppress)}),
+        u"Text", u"{Orders.Amount} = 0");
+    const auto section = Make<coclass::Section>(
+        {{u"Kind", int32_t(qzAreaSectionKindDetail)}, {u"Name", u"Order"}, {u"Width", 2880}});
+    const auto sectionFormat = GetObject(section, u"Format");
+    Put(sectionFormat, u"CssClass", u"order");
+    Put(sectionFormat, u"BackgroundColor", 0xF0F0F0);
+    Put(GetObject(GetObject(sectionFormat, u"ConditionFormulas"), u"Formula",
+                  {int32_t(qzSectionAreaConditionFormulaTypeBackgroundColor)}),
+        u"Text", u"if {Orders.Late} then Red else White");
+    AddTo(section, u"ReportObjects", {Make<coclass::ReportObject>({{u"Name", u"Amount"}})});
+    AddTo(area, u"Sections", {section});
+    AddTo(definition, u"Areas",
+          {Make<coclass::Area>({{u"Kind", int32_t(qzAreaSectionKindReportHeader)}}), area});
+    return definition;
+}
+
 CComPtr<IDispatch> ReportOptions() {
     return Make<coclass::ReportOptions>({{u"EnableSaveDataWithReport", true}, {u"EnableAsyncQuery", true}});
 }
@@ -165,6 +191,38 @@ CComPtr<IDispatch> SectionWithCrossTabAndSubreport() {
     return section;
 }
 
+// A chart in a group header whose style holds fonts of its own, fonts of its texts and a template.
+CComPtr<IDispatch> ChartStyleWithFontsAndTemplate() {
+    const auto chart = Make<coclass::ChartObject>(
+        {{u"ChartReportArea", int32_t(qzAreaSectionKindGroupHeader)}, {u"ChartGroupIndex", 2}});
+    const auto style = GetObject(chart, u"ChartStyle");
+    const auto internal = QueryAs<IQORChartStyleInternal>(style);
+    Require(internal->put_Type(qzChartStyleTypeLine));
+    Require(internal->put_Subtype(12));
+    Require(internal->put_AxisYTitle(CComBSTR(u"Amount")));
+    Require(internal->put_YMaxValue(1e6));
+    CComPtr<IQORFontColor> legend, footnote;
+    Require(internal->get_LegendFont(legend.Out()));
+    Put(GetObject(legend, u"Font"), u"Name", u"Georgia");
+    Require(internal->get_FootnoteFont(footnote.Out()));
+    Put(footnote, u"Color", 0x808080);
+    Require(internal->put_Template(QueryAs<IQORByteArray>(Make<coclass::ByteArray>({{u"Count", 4}}))));
+    return chart;
+}
+
+// A subreport whose links hold an empty slot between two links.
+CComPtr<IDispatch> SubreportWithLinks() {
+    const auto subreport =
+        Make<coclass::SubreportObject>({{u"SubreportName", u"Orders"}, {u"EnableOnDemand", true}});
+    AddTo(subreport, u"SubreportLinks",
+          {Make<coclass::SubreportLink>(
+               {{u"MainReportFieldName", u"{Customer.Id}"}, {u"SubreportFieldName", u"?Customer"}}),
+           nullptr,
+           Make<coclass::SubreportLink>(
+               {{u"MainReportFieldName", u"{Orders.Year}"}, {u"SubreportFieldName", u"?Year"}})});
+    return subreport;
+}
+
 CComPtr<IDispatch> PictureWithItsData() {
     const auto bytes = Make<coclass::ByteArray>({{u"Count", 3}});
     const auto picture = Make<coclass::PictureObject>(
@@ -183,6 +241,41 @@ CComPtr<IDispatch> ExcelViewDocumentWithAView() {
     const auto document = Make<coclass::ExcelViewDocument>(
         {{u"ExcelStorage", Make<coclass::ByteArray>({{u"Count", 2}}).Get()}});
     AddTo(document, u"ExcelViewInfos", {view});
+    return document;
+}
+
+// Its data definition refers to fields of its database, which a deep copy finds again in the copy's own. The
+// copy reads the definition's parts through their getters, which would make those that are missing on the
+// source: here none is.
+CComPtr<IDispatch> ReportDocumentWithItsDataSide() {
+    const auto document = Make<coclass::ReportDocument>({{u"Name", u"Sales"}, {u"MajorVersion", 9}});
+    const auto country = Make<coclass::DatabaseField>({{u"Name", u"Country"}, {u"TableName", u"Orders"}});
+    const auto amount = Make<coclass::DatabaseField>({{u"Name", u"Amount"}, {u"TableName", u"Orders"}});
+    const auto orders = Make<coclass::Table>({{u"Name", u"Orders"}});
+    AddTo(orders, u"Fields", {country, amount});
+    AddTo(GetObject(document, u"Database"), u"Tables", {orders});
+
+    const auto home = Make<coclass::NamedGroup>({{u"Name", u"Home"}});
+    AddTo(home, u"FilterItems", {Make<coclass::FilterItem>({{u"Field", country.Get()}, {u"Value", u"UK"}})});
+    const auto options = Make<coclass::NamedGroupOptions>();
+    AddTo(options, u"NamedGroups", {home});
+    const auto group =
+        Make<coclass::Group>({{u"ConditionField", country.Get()}, {u"GroupOptions", options.Get()}});
+    const auto sum = Make<coclass::SummaryField>(
+        {{u"FormulaForm", u"Sum (Amount)"}, {u"SummarizedField", amount.Get()}, {u"Group", group.Get()}});
+    const auto region = Make<coclass::ParameterField>({{u"Name", u"Region"}, {u"Field", country.Get()}});
+
+    const auto definition = GetObject(document, u"DataDefinition");
+    AddTo(definition, u"FormulaFields", {Make<coclass::FormulaField>({{u"Name", u"Margin"}})});
+    AddTo(definition, u"ParameterFields", {region});
+    AddTo(definition, u"Groups", {group});
+    AddTo(definition, u"SummaryFields", {sum});
+    AddTo(definition, u"Sorts", {Make<coclass::Sort>({{u"Field", sum.Get()}})});
+    AddTo(GetObject(definition, u"FirstFilter"), u"FilterItems",
+          {Make<coclass::FilterItem>({{u"Field", amount.Get()}})});
+    AddTo(GetObject(definition, u"SecondFilter"), u"FilterItems",
+          {Make<coclass::FilterItem>({{u"Field", region.Get()}})});
+    Put(GetObject(document, u"SummaryInfo"), u"Title", u"Monthly sales");
     return document;
 }
 
@@ -210,14 +303,18 @@ const Family kFamilies[] = {
     {"ReportObjectsSharingABorder", ReportObjectsSharingABorder},
     {"FieldObjectWithItsParts", FieldObjectWithItsParts},
     {"ReportDefinitionWithAGroup", ReportDefinitionWithAGroup},
+    {"ReportDefinitionWithFormats", ReportDefinitionWithFormats},
     {"ReportOptions", ReportOptions},
     {"TextObjectWithParagraphs", TextObjectWithParagraphs},
     {"FieldHeadingWithAnEmptySlot", FieldHeadingWithAnEmptySlot},
     {"LineWithItsBorder", LineWithItsBorder},
     {"ChartWithDefinitionAndStyle", ChartWithDefinitionAndStyle},
     {"SectionWithCrossTabAndSubreport", SectionWithCrossTabAndSubreport},
+    {"ChartStyleWithFontsAndTemplate", ChartStyleWithFontsAndTemplate},
+    {"SubreportWithLinks", SubreportWithLinks},
     {"PictureWithItsData", PictureWithItsData},
     {"ExcelViewDocumentWithAView", ExcelViewDocumentWithAView},
+    {"ReportDocumentWithItsDataSide", ReportDocumentWithItsDataSide},
     {"RepositoryLogon", RepositoryLogon},
     {"ReportPartIds", ReportPartIds},
 };
