@@ -1,43 +1,22 @@
 // What the library costs over the plain XML operation beneath it, as ratios measured in one run.
 //
-// The document is a list of formats of every kind that the library has, half of them with condition formulas.
+// The document here is a list of formats of every kind that the library has, half of them with condition
+// formulas; document_sample.cpp adds a whole report document, whose rows this table prints as well.
 // Loading is the host's parse and Load, against pugixml parsing the same text; saving is Save and the host's
 // writer, against pugixml building the same tree and serialising it. Each is run at three sizes, so that the
 // cost per object at the largest can be set against the cost at the smallest.
 
-#include <benchmark/benchmark.h>
-#include <malloc.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <map>
-#include <pugixml.hpp>
 #include <set>
 
-#include "objectmodels/lamidor/vzlamidor.idl.h"
-#include "platform/host/object_document.h"
-#include "platform/host/xml_context.h"
-#include "platform/host/xml_document.h"
+#include "bench/benchkit.h"
 #include "shared/lib/iqorobject.h"
 
 namespace {
 
-using Objects = std::vector<CComPtr<IUnknown>>;
-
-constexpr int64_t kSizes[] = {1'000, 10'000, 100'000};
-
-void Check(HRESULT status) {
-    if (SUCCEEDED(status)) return;
-    std::fprintf(stderr, "a call failed with status 0x%08X\n", uint32_t(status));
-    std::exit(1);
-}
-
-template <class Coclass>
-auto Create() {
-    CComPtr<typename Coclass::Interface> object;
-    Check(object.CoCreateInstance(Coclass::clsid));
-    return object;
-}
+using namespace bench;
 
 // Two formulas, when `wanted`.
 template <class Format, class Formulas>
@@ -98,33 +77,6 @@ CComPtr<IUnknown> MakeFormat(int32_t i, int64_t& created) {
     }
 }
 
-std::string SaveToText(const Objects& objects) {
-    CComPtr<IXMLDOMDocument> document;
-    std::string text;
-    Check(SaveObjects(objects, MakeObject<XmlContext>(0), document.Out()));
-    Check(WriteXml(document, text));
-    return text;
-}
-
-Objects LoadFromText(const std::string& text) {
-    CComPtr<IXMLDOMDocument> document;
-    Objects objects;
-    Check(ParseXml(text, document.Out()));
-    Check(LoadObjects(document, MakeObject<XmlContext>(0), objects));
-    return objects;
-}
-
-Objects DeepClones(const Objects& objects) {
-    Objects clones;
-    clones.reserve(objects.size());
-    for (const auto& object : objects) {
-        CComPtr<IQORObject> clone;
-        Check(QueryAs<IQORObject>(object)->Clone(VARIANT_TRUE, clone.Out()));
-        clones.emplace_back(clone.Get());
-    }
-    return clones;
-}
-
 // The documents of one size, made once for all the benchmarks.
 struct Sample {
     Objects objects;
@@ -147,25 +99,6 @@ const Sample& SampleOf(int64_t count) {
     return sample;
 }
 
-// The same tree again, node by node, as a program that builds its XML with pugixml would.
-void CopyChildren(pugi::xml_node from, pugi::xml_node to) {
-    for (pugi::xml_node child = from.first_child(); child; child = child.next_sibling()) {
-        if (child.type() == pugi::node_pcdata) {
-            to.append_child(pugi::node_pcdata).set_value(child.value());
-            continue;
-        }
-        pugi::xml_node copy = to.append_child(child.name());
-        for (pugi::xml_attribute attribute : child.attributes())
-            copy.append_attribute(attribute.name()).set_value(attribute.value());
-        CopyChildren(child, copy);
-    }
-}
-
-struct StringWriter final : pugi::xml_writer {
-    void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
-    std::string text;
-};
-
 void PlainParse(benchmark::State& state) {
     const Sample& sample = SampleOf(state.range());
     for (auto _ : state) {
@@ -183,13 +116,7 @@ void Load(benchmark::State& state) {
 
 void PlainBuildAndWrite(benchmark::State& state) {
     const pugi::xml_document& tree = SampleOf(state.range()).tree;
-    for (auto _ : state) {
-        pugi::xml_document document;
-        CopyChildren(tree, document);
-        StringWriter writer;
-        document.save(writer, "  ");
-        benchmark::DoNotOptimize(writer.text);
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(PugixmlBuildAndWrite(tree));
 }
 
 void Save(benchmark::State& state) {
@@ -236,11 +163,6 @@ void EarlyGet(benchmark::State& state) {
     }
 }
 
-void AtEverySize(benchmark::internal::Benchmark* benchmark) {
-    for (const int64_t size : kSizes) benchmark->Arg(size);
-    benchmark->Unit(benchmark::kMillisecond);
-}
-
 BENCHMARK(PlainParse)->Apply(AtEverySize);
 BENCHMARK(Load)->Apply(AtEverySize);
 BENCHMARK(PlainBuildAndWrite)->Apply(AtEverySize);
@@ -253,12 +175,7 @@ BENCHMARK(EarlyGet);
 // What the objects of a loaded document hold, once the host's document has gone, for each byte of its XML.
 void Heap(benchmark::State& state) {
     const std::string& text = SampleOf(state.range()).text;
-    for (auto _ : state) {
-        malloc_trim(0);
-        const size_t before = mallinfo2().uordblks;
-        const Objects objects = LoadFromText(text);
-        state.counters["per_xml_byte"] = double(mallinfo2().uordblks - before) / double(text.size());
-    }
+    for (auto _ : state) state.counters["per_xml_byte"] = HeapPerXmlByte(text);
 }
 BENCHMARK(Heap)->Apply(AtEverySize)->Iterations(1)->Repetitions(1);
 
@@ -293,19 +210,17 @@ public:
         Row("deep clone / pugixml parse", "DeepClone", "PlainParse", "");
         Row("compare / pugixml parse", "Compare", "PlainParse", "");
         Row("deep clone / load", "DeepClone", "Load", "0.1");
-
-        std::printf("%-40s", "heap of loaded objects / XML bytes");
-        for (const int64_t size : kSizes) {
-            const auto heap = m_heap.find(Name("Heap", size) + "/iterations:1/repeats:1");
-            heap == m_heap.end() ? std::printf("%10s", "-") : std::printf("%10.2f", heap->second.value);
-        }
-        std::printf("%10s\n", "0.8");
+        Row("heap of loaded objects / XML bytes", "Heap", nullptr, "0.8");
+        for (const RatioRow& row : RatioRows()) Row(row.label, row.measured, row.baseline, row.target);
 
         std::printf("\ncost per object at %lld / at %lld (target 1.2):\n", static_cast<long long>(kSizes[2]),
                     static_cast<long long>(kSizes[0]));
         for (const char* operation :
              {"PlainParse", "Load", "PlainBuildAndWrite", "Save", "DeepClone", "Compare"})
             Scaling(operation);
+        for (const RatioRow& row : RatioRows()) {
+            if (row.baseline) Scaling(row.measured);
+        }
 
         if (m_times.contains("LateGet") && m_times.contains("EarlyGet")) {
             std::printf("\n%-40s%10.1f%10s\n", "late-bound get / early-bound get",
@@ -319,9 +234,15 @@ private:
         return std::string(operation) + "/" + std::to_string(size);
     }
 
+    // Without a baseline, the heap counter of the measured benchmark.
     void Row(const char* label, const char* measured, const char* baseline, const char* target) {
         std::printf("%-40s", label);
         for (const int64_t size : kSizes) {
+            if (!baseline) {
+                const auto heap = m_heap.find(Name(measured, size) + "/iterations:1/repeats:1");
+                heap == m_heap.end() ? std::printf("%10s", "-") : std::printf("%10.2f", heap->second.value);
+                continue;
+            }
             const auto a = m_times.find(Name(measured, size));
             const auto b = m_times.find(Name(baseline, size));
             if (a == m_times.end() || b == m_times.end()) {
