@@ -335,11 +335,9 @@ void SetOptionsAndViews(IDispatch* document) {
     Put(options, u"InitialReportPartName", u"SalesChart");
 
     const Object searched = Create(u"TarvelReports.Fields");
-    Check(
-        CallMethod(
-            searched, u"Add",
-            {Make(u"TarvelReports.DatabaseField", {{u"Name", u"Country"}, {u"TableName", u"Orders"}}).Get()}),
-        "adding a searched field");
+    const Object country =
+        Make(u"TarvelReports.DatabaseField", {{u"Name", u"Country"}, {u"TableName", u"Orders"}});
+    Check(CallMethod(searched, u"Add", {country.Get()}), "adding a searched field");
     Add(Child(document, u"ExcelViewDocument"), u"ExcelViewInfos",
         Make(u"TarvelReports.ExcelViewInfo", {{u"DestinationSheet", u"Sales"},
                                               {u"DestinationRange", u"A1:D40"},
