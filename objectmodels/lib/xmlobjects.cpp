@@ -1,5 +1,9 @@
 #include "objectmodels/lib/xmlobjects.h"
 
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
 #include "objectmodels/lib/xmltypename.h"
 #include "platform/os/unicode.h"
 #include "shared/lib/vz_error.h"
@@ -42,6 +46,25 @@ int32_t ParseId(const CComBSTR& text) {
     return ConvertValue(CComVariant(text.Get()), VT_I4, LOCALE_USER_DEFAULT).lVal;
 }
 
+// The id in the attribute, as ParseId reads it; none without the attribute.
+std::optional<int32_t> ReadId(const XmlElement& element, const OLECHAR* name) {
+    if (IXmlDirect* direct = element.Direct()) {
+        std::string_view stored;
+        if (!direct->GetAttribute(element.Node(), TextView(name), &stored)) return std::nullopt;
+        // Plain digits read the same in every language.
+        const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+        int32_t id = 0;
+        const char* end = stored.data() + stored.size();
+        if (const auto read = std::from_chars(stored.data(), end, id);
+            !stored.empty() && std::ranges::all_of(stored, isDigit) && read.ec == std::errc() &&
+            read.ptr == end)
+            return id;
+    }
+    const CComBSTR text = GetAttribute(element, name);
+    if (!text) return std::nullopt;
+    return ParseId(text);
+}
+
 // Writes the object's ids. True when its content is in the document already.
 bool WriteIds(IXMLDOMElement* element, ISPersistXml* object, IPersistXmlContext& context) {
     int32_t id = 0;
@@ -69,15 +92,15 @@ CComPtr<ISPersistXml> LookUp(IPersistXmlContext& context,
 
 // The object that the element refers to, if the context has it. `id` receives the element's id, if it has
 // one.
-CComPtr<ISPersistXml> ResolveIds(IXMLDOMElement* element, IPersistXmlContext& context, int32_t& id) {
-    if (const CComBSTR text = GetAttribute(element, IdAttr)) {
-        id = ParseId(text);
+CComPtr<ISPersistXml> ResolveIds(const XmlElement& element, IPersistXmlContext& context, int32_t& id) {
+    if (const auto read = ReadId(element, IdAttr)) {
+        id = *read;
         if (auto object = LookUp(context, &IPersistXmlContext::GetObjectById, id)) return object;
     }
     // Taken for none, a content id that could not be read would give a blank object in the place of content.
-    const CComBSTR contentId = GetAttribute(element, ContentIdAttr);
+    const auto contentId = ReadId(element, ContentIdAttr);
     if (!contentId) return nullptr;
-    return LookUp(context, &IPersistXmlContext::GetObjectByContentId, ParseId(contentId));
+    return LookUp(context, &IPersistXmlContext::GetObjectByContentId, *contentId);
 }
 
 // False when the object lacks the interface; any other failure of the query is raised.
@@ -110,7 +133,7 @@ void WriteChildObject(const XmlElement& parent, const OLECHAR* name, ISPersistXm
     WriteChild(parent, name, [&](const XmlElement& child) { WriteObject(child, object, context); });
 }
 
-CComPtr<ISPersistXml> ReadObject(IXMLDOMElement* element, IPersistXmlObjectFactory* factory,
+CComPtr<ISPersistXml> ReadObject(const XmlElement& element, IPersistXmlObjectFactory* factory,
                                  IUnknown* context, const IID& wanted) {
     if (!element) return nullptr;
 
@@ -134,14 +157,14 @@ CComPtr<ISPersistXml> ReadObject(IXMLDOMElement* element, IPersistXmlObjectFacto
         RaiseIfOutOfMemory(host->RegisterObject(id, object));
         RaiseIfOutOfMemory(host->RegisterContent(id, object));
     }
-    RaiseIfCallFailed(object->Load(element, context), object.Get());
+    RaiseIfCallFailed(object->Load(element.Get(), context), object.Get());
     return object;
 }
 
 CComPtr<ISPersistXml> ReadChildObject(const XmlElement& parent, const OLECHAR* name,
                                       IPersistXmlObjectFactory* factory, IUnknown* context,
                                       const IID& wanted) {
-    return ReadObject(FindChildElement(parent, name), factory, context, wanted);
+    return ReadObject(FindChild(parent, name), factory, context, wanted);
 }
 
 CComPtr<ISPersistXml> CreateObject(IPersistXmlObjectFactory* factory, BSTR typeName, BSTR version) {

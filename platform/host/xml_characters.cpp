@@ -62,7 +62,13 @@ HRESULT StoredToBstr(std::string_view stored, BSTR* out) {
 }
 
 bool IsStoredForm(std::string_view stored, std::u16string_view text) {
-    // Names are nearly always ASCII, which is the same in both forms.
+    // Names are nearly always ASCII, which is the same in both forms: as a rule, the same name.
+    if (stored.size() == text.size()) {
+        unsigned differs = 0;
+        for (size_t i = 0; i < text.size(); ++i)
+            differs |= (text[i] ^ uint8_t(stored[i])) | (text[i] & ~0x7F);
+        if (!differs) return true;
+    }
     const size_t ascii = std::min(stored.size(), text.size());
     size_t same = 0;
     while (same < ascii && IsAscii(text[same]) && stored[same] == char(text[same])) ++same;
