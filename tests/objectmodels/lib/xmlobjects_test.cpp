@@ -1,6 +1,7 @@
 #include "objectmodels/lib/xmlobjects.h"
 
 #include "objectmodels/lamidor/vzlamidor.idl.h"
+#include "platform/registry/registry_scope.h"
 #include "tests/objectmodels/lib/raised.h"
 #include "tests/support/failing_context.h"
 #include "tests/support/model.h"
@@ -117,6 +118,17 @@ TEST_F(ObjectElementTest, TheFactoryHasTheFirstSay) {
             EXPECT_EQ(status, c.className ? S_OK : c.answer);
         }
     }
+}
+
+// A load keeps the factories that it has been handed, for as long as the registry stays as it was.
+TEST_F(ObjectElementTest, ALoadCreatesEachObjectAfreshAndSeesItsOwnProcessChangeTheRegistry) {
+    const RegistryScope load;
+    const auto first = Read(kCropped, nullptr), second = Read(kCropped, nullptr);
+    EXPECT_EQ(GetText(first, u"TopCropping"), "9");
+    EXPECT_EQ(GetText(second, u"TopCropping"), "9");
+    EXPECT_FALSE(IsSameObject(first, second));
+    UnregisterClass(coclass::PictureFormat::clsid);
+    EXPECT_EQ(Raised([] { Read(kCropped, nullptr); }), REGDB_E_CLASSNOTREG);
 }
 
 TEST_F(ObjectElementTest, ThreeSiblingTypesNeedNoProgramIdentifier) {
