@@ -27,9 +27,11 @@ CLSID ClassOfType(std::u16string_view typeName) {
             if (EqualsIgnoreCase(typeName.substr(kProductName.size() + 1), fixed.name)) return fixed.clsid;
         }
     }
+    std::u16string progId;
+    progId.reserve(typeName.size() + 1 + kClassVersion.size());
+    progId.append(typeName).append(u".").append(kClassVersion);
     CLSID clsid;
-    RaiseIfFailed(
-        CLSIDFromProgID(std::u16string(typeName).append(u".").append(kClassVersion).c_str(), &clsid));
+    RaiseIfFailed(CLSIDFromProgID(progId.c_str(), &clsid));
     return clsid;
 }
 
@@ -38,8 +40,13 @@ void RaiseIfCallFailed(HRESULT status, I* object) {
     if (FAILED(status)) throw MakeComErrorIfSupported(status, object, iid_of<I>);
 }
 
-void SetIdAttribute(IXMLDOMElement* element, const OLECHAR* name, int32_t id) {
-    RaiseIfFailed(element->setAttribute(name, ConvertValue(CComVariant(id), VT_BSTR).bstrVal));
+// As the conversion writes it.
+void SetIdAttribute(const XmlElement& element, const OLECHAR* name, int32_t id) {
+    char digits[12];
+    const char* end = std::to_chars(digits, std::end(digits), id).ptr;
+    OLECHAR text[std::size(digits) + 1] = {};
+    std::copy(static_cast<const char*>(digits), end, text);
+    SetAttribute(element, name, text);
 }
 
 int32_t ParseId(const CComBSTR& text) {
@@ -66,7 +73,7 @@ std::optional<int32_t> ReadId(const XmlElement& element, const OLECHAR* name) {
 }
 
 // Writes the object's ids. True when its content is in the document already.
-bool WriteIds(IXMLDOMElement* element, ISPersistXml* object, IPersistXmlContext& context) {
+bool WriteIds(const XmlElement& element, ISPersistXml* object, IPersistXmlContext& context) {
     int32_t id = 0;
     if (FAILED(RaiseIfOutOfMemory(context.GetObjectId(object, &id))) || id == 0) return false;
     SetIdAttribute(element, IdAttr, id);

@@ -278,7 +278,10 @@ CComBSTR ReadVersion(const XmlElement& element, IUnknown* context) {
 
     const auto host = QueryContext(context);
     if (!host) return version;
-    if (CComBSTR inForce = CurrentVersion(*host)) return version ? version : inForce;
+    if (CComBSTR inForce = CurrentVersion(*host)) {
+        if (version) return version;
+        return inForce;
+    }
     if (!version) version = CComBSTR(CurrentPersistVersion);
     RaiseIfOutOfMemory(host->SetCurrentVersion(version));
     return version;

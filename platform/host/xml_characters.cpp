@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace hostkit {
 namespace {
@@ -61,12 +62,31 @@ HRESULT StoredToBstr(std::string_view stored, BSTR* out) {
     return S_OK;
 }
 
+// Whether eight units are the ASCII characters of eight bytes.
+bool AreAsciiUnitsOf(const char* stored, const char16_t* text) {
+    using Bytes = uint8_t __attribute__((vector_size(8)));
+    using Units = uint16_t __attribute__((vector_size(16)));
+    Bytes bytes;
+    Units units;
+    std::memcpy(&bytes, stored, sizeof bytes);
+    std::memcpy(&units, text, sizeof units);
+    const Units differs = (__builtin_convertvector(bytes, Units) ^ units) | (units & 0xFF80);
+    uint64_t halves[2];
+    std::memcpy(halves, &differs, sizeof halves);
+    return (halves[0] | halves[1]) == 0;
+}
+
 bool IsStoredForm(std::string_view stored, std::u16string_view text) {
-    // Names are nearly always ASCII, which is the same in both forms: as a rule, the same name.
-    if (stored.size() == text.size()) {
+    // Names are nearly always ASCII, which is the same in both forms: as a rule, the same name. Eight
+    // characters at a time, the last eight perhaps again.
+    if (const size_t size = text.size(); stored.size() == size && size >= 8) {
+        bool isSame = AreAsciiUnitsOf(stored.data() + size - 8, text.data() + size - 8);
+        for (size_t i = 0; isSame && i + 8 < size; i += 8)
+            isSame = AreAsciiUnitsOf(stored.data() + i, text.data() + i);
+        if (isSame) return true;
+    } else if (stored.size() == size) {
         unsigned differs = 0;
-        for (size_t i = 0; i < text.size(); ++i)
-            differs |= (text[i] ^ uint8_t(stored[i])) | (text[i] & ~0x7F);
+        for (size_t i = 0; i < size; ++i) differs |= (text[i] ^ uint8_t(stored[i])) | (text[i] & ~0x7F);
         if (!differs) return true;
     }
     const size_t ascii = std::min(stored.size(), text.size());

@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <new>
 
 #include "platform/host/xml_characters.h"
 #include "platform/host/xml_nodes.h"
@@ -41,7 +44,8 @@ bool IsBlank(std::string_view text) {
     return std::ranges::all_of(text, [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
 }
 
-// The text as it is written: through a pointer into room that grows.
+// The text as it is written: through a pointer into room that grows, which is neither cleared nor, as a rule,
+// copied when it grows.
 class Output {
 public:
     void Put(std::string_view text) {
@@ -49,24 +53,32 @@ public:
         std::memcpy(m_end, text.data(), text.size());
         m_end += text.size();
     }
-    void Put(char c) { Put(std::string_view(&c, 1)); }
-
-    std::string Take() && {
-        m_text.resize(m_end - m_text.data());
-        return std::move(m_text);
+    void Put(char c) {
+        if (m_end == m_limit) Grow(1);
+        *m_end++ = c;
     }
+
+    std::string Take() && { return std::string(m_room.get(), m_end); }
 
 private:
+    struct Free {
+        void operator()(char* room) const { std::free(room); }
+    };
+
     void Grow(size_t more) {
-        const size_t used = m_end - m_text.data();
-        m_text.resize(std::max(2 * m_text.size(), used + more + 4096));
-        m_end = m_text.data() + used;
-        m_limit = m_text.data() + m_text.size();
+        const size_t used = m_end - m_room.get(),
+                     size = std::max(2 * size_t(m_limit - m_room.get()), used + more + 4096);
+        char* const grown = static_cast<char*>(std::realloc(m_room.get(), size));
+        if (!grown) throw std::bad_alloc();
+        m_room.release();
+        m_room.reset(grown);
+        m_end = grown + used;
+        m_limit = grown + size;
     }
 
-    std::string m_text;
-    char* m_end = m_text.data();
-    char* m_limit = m_end;
+    std::unique_ptr<char, Free> m_room;
+    char* m_end = nullptr;
+    char* m_limit = nullptr;
 };
 
 class Writer {
@@ -141,11 +153,11 @@ private:
     }
 
     void StartLine() {
-        static constexpr std::string_view kIndent(
-            "                                                                ");
-        static_assert(kIndent.size() == kDeepestIndent * kIndentWidth);
+        static constexpr std::string_view kLineAndIndent(
+            "\n                                                                ");
+        static_assert(kLineAndIndent.size() == 1 + kDeepestIndent * kIndentWidth);
         if (m_textHolder) return;
-        Append('\n', kIndent.substr(0, std::min(m_depth, kDeepestIndent) * kIndentWidth));
+        Append(kLineAndIndent.substr(0, 1 + std::min(m_depth, kDeepestIndent) * kIndentWidth));
     }
 
     // A blank text is spelled out in references, which no parser takes for indentation.
