@@ -53,25 +53,6 @@ int32_t ParseId(const CComBSTR& text) {
     return ConvertValue(CComVariant(text.Get()), VT_I4, LOCALE_USER_DEFAULT).lVal;
 }
 
-// The id in the attribute, as ParseId reads it; none without the attribute.
-std::optional<int32_t> ReadId(const XmlElement& element, const OLECHAR* name) {
-    if (IXmlDirect* direct = element.Direct()) {
-        std::string_view stored;
-        if (!direct->GetAttribute(element.Node(), TextView(name), &stored)) return std::nullopt;
-        // Plain digits read the same in every language.
-        const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-        int32_t id = 0;
-        const char* end = stored.data() + stored.size();
-        if (const auto read = std::from_chars(stored.data(), end, id);
-            !stored.empty() && std::ranges::all_of(stored, isDigit) && read.ec == std::errc() &&
-            read.ptr == end)
-            return id;
-    }
-    const CComBSTR text = GetAttribute(element, name);
-    if (!text) return std::nullopt;
-    return ParseId(text);
-}
-
 // Writes the object's ids. True when its content is in the document already.
 bool WriteIds(const XmlElement& element, ISPersistXml* object, IPersistXmlContext& context) {
     int32_t id = 0;
@@ -90,6 +71,51 @@ bool WriteIds(const XmlElement& element, ISPersistXml* object, IPersistXmlContex
     return false;
 }
 
+// The attributes that make an element an object. Where the DOM is reached directly, they are found in one
+// walk over the element's attributes; elsewhere each is asked for when it is wanted.
+class ObjectAttributes {
+public:
+    enum Name { kId, kContentId, kType, kVersion };
+
+    explicit ObjectAttributes(const XmlElement& element) : m_element(element) {
+        if (IXmlDirect* direct = element.Direct()) direct->GetAttributes(element.Node(), kNames, m_stored);
+    }
+
+    // As GetAttribute gives it.
+    CComBSTR Text(Name name) const {
+        IXmlDirect* direct = m_element.Direct();
+        if (!direct) return GetAttribute(m_element, kNames[name].data());
+        CComBSTR text;
+        if (m_stored[name]) RaiseIfFailed(direct->StoredToBstr(*m_stored[name], text.Out()));
+        return text;
+    }
+
+    // As ParseId reads it; none without the attribute.
+    std::optional<int32_t> Id(Name name) const {
+        if (m_element.Direct()) {
+            if (!m_stored[name]) return std::nullopt;
+            // Plain digits read the same in every language.
+            const std::string_view stored = *m_stored[name];
+            const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+            int32_t id = 0;
+            const char* end = stored.data() + stored.size();
+            if (const auto read = std::from_chars(stored.data(), end, id);
+                !stored.empty() && std::ranges::all_of(stored, isDigit) && read.ec == std::errc() &&
+                read.ptr == end)
+                return id;
+        }
+        const CComBSTR text = Text(name);
+        if (!text) return std::nullopt;
+        return ParseId(text);
+    }
+
+private:
+    static constexpr std::u16string_view kNames[] = {IdAttr, ContentIdAttr, XsiTypeAttr, VersionAttr};
+
+    const XmlElement& m_element;
+    std::optional<std::string_view> m_stored[std::size(kNames)];
+};
+
 CComPtr<ISPersistXml> LookUp(IPersistXmlContext& context,
                              HRESULT (IPersistXmlContext::*lookUp)(int32_t, IUnknown**), int32_t id) {
     CComPtr<IUnknown> object;
@@ -99,13 +125,13 @@ CComPtr<ISPersistXml> LookUp(IPersistXmlContext& context,
 
 // The object that the element refers to, if the context has it. `id` receives the element's id, if it has
 // one.
-CComPtr<ISPersistXml> ResolveIds(const XmlElement& element, IPersistXmlContext& context, int32_t& id) {
-    if (const auto read = ReadId(element, IdAttr)) {
+CComPtr<ISPersistXml> ResolveIds(const ObjectAttributes& element, IPersistXmlContext& context, int32_t& id) {
+    if (const auto read = element.Id(ObjectAttributes::kId)) {
         id = *read;
         if (auto object = LookUp(context, &IPersistXmlContext::GetObjectById, id)) return object;
     }
     // Taken for none, a content id that could not be read would give a blank object in the place of content.
-    const auto contentId = ReadId(element, ContentIdAttr);
+    const auto contentId = element.Id(ObjectAttributes::kContentId);
     if (!contentId) return nullptr;
     return LookUp(context, &IPersistXmlContext::GetObjectByContentId, *contentId);
 }
@@ -145,12 +171,15 @@ CComPtr<ISPersistXml> ReadObject(const XmlElement& element, IPersistXmlObjectFac
     if (!element) return nullptr;
 
     const auto host = QueryContext(context);
+    const ObjectAttributes attributes(element);
     int32_t id = 0;
-    if (auto known = host ? ResolveIds(element, *host, id) : nullptr) return known;
+    if (auto known = host ? ResolveIds(attributes, *host, id) : nullptr) return known;
 
-    const CComBSTR typeName = GetAttribute(element, XsiTypeAttr);
+    const CComBSTR typeName = attributes.Text(ObjectAttributes::kType);
     if (!typeName) return nullptr;
-    const CComBSTR version = ReadVersion(element, context);
+    const CComBSTR version = element.Direct()
+                                 ? ReadVersion(attributes.Text(ObjectAttributes::kVersion), context)
+                                 : ReadVersion(element, context);
 
     CComPtr<IPersistXmlObjectFactory> hostFactory;
     if (!factory && host && SUCCEEDED(RaiseIfOutOfMemory(host->GetObjectFactory(hostFactory.Out()))))

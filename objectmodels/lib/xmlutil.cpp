@@ -274,6 +274,11 @@ CComBSTR ReadVersion(const XmlElement& element, IUnknown* context) {
         // counts as none, unless memory ran out
         RaiseIfOutOfMemory(error.Error());
     }
+    return ReadVersion(std::move(version), context);
+}
+
+CComBSTR ReadVersion(CComBSTR attribute, IUnknown* context) {
+    CComBSTR version = std::move(attribute);
     if (IsEmpty(version)) version = {};
 
     const auto host = QueryContext(context);

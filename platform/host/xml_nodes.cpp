@@ -3,6 +3,7 @@
 
 #include "platform/host/xml_nodes.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/com/implements.h"
@@ -201,6 +202,19 @@ public:
         const pugi::xml_attribute attribute = FindAttribute(At(element), name);
         if (attribute) *value = attribute.value();
         return bool(attribute);
+    }
+    void GetAttributes(XmlNode element, std::span<const std::u16string_view> names,
+                       std::span<std::optional<std::string_view>> values) override {
+        std::ranges::fill(values, std::nullopt);
+        for (auto attribute = At(element).first_attribute(); attribute;
+             attribute = attribute.next_attribute()) {
+            const std::string_view name = attribute.name();
+            for (size_t i = 0; i < names.size() && i < values.size(); ++i) {
+                if (values[i] || !IsStoredForm(name, names[i])) continue;
+                values[i] = attribute.value();
+                break;
+            }
+        }
     }
     HRESULT StoredToBstr(std::string_view stored, BSTR* text) override {
         return hostkit::StoredToBstr(stored, text);
