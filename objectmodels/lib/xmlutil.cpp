@@ -405,7 +405,13 @@ int32_t ReadChildEnum(const XmlElement& parent, const OLECHAR* name, const CEnum
 }
 
 CComBSTR ReadChildBSTR(const XmlElement& parent, const OLECHAR* name) {
-    return ToText(ReadChildValue(parent, name));
+    IXmlDirect* direct = parent.Direct();
+    if (!direct) return ToText(ReadChildValue(parent, name));
+    // The text as it is stored, and no text as the conversion gives it: the empty text.
+    const XmlElement child = FindChild(parent, name);
+    std::string_view text;
+    if (!child || !direct->GetLeadingText(child.Node(), &text)) text = {};
+    return FromStored(*direct, text);
 }
 
 std::u16string ReadChildString(const XmlElement& parent, const OLECHAR* name) {
