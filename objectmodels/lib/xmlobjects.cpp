@@ -27,11 +27,17 @@ CLSID ClassOfType(std::u16string_view typeName) {
             if (EqualsIgnoreCase(typeName.substr(kProductName.size() + 1), fixed.name)) return fixed.clsid;
         }
     }
-    std::u16string progId;
-    progId.reserve(typeName.size() + 1 + kClassVersion.size());
-    progId.append(typeName).append(u".").append(kClassVersion);
+    // "<type name>.<version>", in room on the stack where it fits, as nearly every one does.
+    OLECHAR room[96];
+    std::u16string larger;
+    const size_t length = typeName.size() + 1 + kClassVersion.size();
+    if (length >= std::size(room)) larger.resize(length);
+    OLECHAR* const progId = larger.empty() ? room : larger.data();
+    OLECHAR* end = std::ranges::copy(typeName, progId).out;
+    *end++ = u'.';
+    *std::ranges::copy(kClassVersion, end).out = 0;
     CLSID clsid;
-    RaiseIfFailed(CLSIDFromProgID(progId.c_str(), &clsid));
+    RaiseIfFailed(CLSIDFromProgID(progId, &clsid));
     return clsid;
 }
 

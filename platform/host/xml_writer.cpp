@@ -91,11 +91,13 @@ public:
                 node = node.first_child();
                 continue;
             }
-            while (!node.next_sibling() && m_depth > 0) {
+            pugi::xml_node next = node.next_sibling();
+            while (!next && m_depth > 0) {
                 node = node.parent();
                 Close(node);
+                next = node.next_sibling();
             }
-            node = node.next_sibling();
+            node = next;
         }
         Append('\n');
         return std::move(m_xml).Take();

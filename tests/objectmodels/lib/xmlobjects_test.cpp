@@ -143,6 +143,11 @@ TEST_F(ObjectElementTest, ThreeSiblingTypesNeedNoProgramIdentifier) {
                   CO_E_CLASSSTRING);
     }
     EXPECT_EQ(Raised([] { CreateObjectFromProgID(nullptr, nullptr); }), E_INVALIDARG);
+    // Program identifiers of every length, short ones built on the stack.
+    for (const size_t length : {93, 94, 95, 1000}) {
+        const std::u16string name(length, u'x');
+        EXPECT_EQ(Raised([&] { CreateObjectFromProgID(name.c_str(), nullptr); }), CO_E_CLASSSTRING) << length;
+    }
 }
 
 }  // namespace
