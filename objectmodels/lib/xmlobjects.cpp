@@ -96,6 +96,11 @@ public:
         return text;
     }
 
+    // As ReadVersion gives it.
+    CComBSTR Version(IUnknown* context) const {
+        return m_element.Direct() ? ReadVersion(Text(kVersion), context) : ReadVersion(m_element, context);
+    }
+
     // As ParseId reads it; none without the attribute.
     std::optional<int32_t> Id(Name name) const {
         if (m_element.Direct()) {
@@ -183,9 +188,7 @@ CComPtr<ISPersistXml> ReadObject(const XmlElement& element, IPersistXmlObjectFac
 
     const CComBSTR typeName = attributes.Text(ObjectAttributes::kType);
     if (!typeName) return nullptr;
-    const CComBSTR version = element.Direct()
-                                 ? ReadVersion(attributes.Text(ObjectAttributes::kVersion), context)
-                                 : ReadVersion(element, context);
+    const CComBSTR version = attributes.Version(context);
 
     CComPtr<IPersistXmlObjectFactory> hostFactory;
     if (!factory && host && SUCCEEDED(RaiseIfOutOfMemory(host->GetObjectFactory(hostFactory.Out()))))
