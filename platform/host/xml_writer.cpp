@@ -4,10 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cstdlib>
-#include <cstring>
-#include <memory>
-#include <new>
 
 #include "platform/host/xml_characters.h"
 #include "platform/host/xml_nodes.h"
@@ -44,41 +40,16 @@ bool IsBlank(std::string_view text) {
     return std::ranges::all_of(text, [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
 }
 
-// The text as it is written: through a pointer into room that grows, which is neither cleared nor, as a rule,
-// copied when it grows.
+// The text as it is written, in room that grows without being cleared first.
 class Output {
 public:
-    void Put(std::string_view text) {
-        if (size_t(m_limit - m_end) < text.size()) Grow(text.size());
-        std::memcpy(m_end, text.data(), text.size());
-        m_end += text.size();
-    }
-    void Put(char c) {
-        if (m_end == m_limit) Grow(1);
-        *m_end++ = c;
-    }
+    void Put(std::string_view text) { m_text.append(text); }
+    void Put(char c) { m_text.push_back(c); }
 
-    std::string Take() && { return std::string(m_room.get(), m_end); }
+    std::string Take() && { return std::move(m_text); }
 
 private:
-    struct Free {
-        void operator()(char* room) const { std::free(room); }
-    };
-
-    void Grow(size_t more) {
-        const size_t used = m_end - m_room.get(),
-                     size = std::max(2 * size_t(m_limit - m_room.get()), used + more + 4096);
-        char* const grown = static_cast<char*>(std::realloc(m_room.get(), size));
-        if (!grown) throw std::bad_alloc();
-        m_room.release();
-        m_room.reset(grown);
-        m_end = grown + used;
-        m_limit = grown + size;
-    }
-
-    std::unique_ptr<char, Free> m_room;
-    char* m_end = nullptr;
-    char* m_limit = nullptr;
+    std::string m_text;
 };
 
 class Writer {
