@@ -1,5 +1,9 @@
 #include "objectmodels/lib/xmlobjects.h"
 
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
 #include "objectmodels/lib/xmltypename.h"
 #include "platform/os/unicode.h"
 #include "shared/lib/vz_error.h"
@@ -23,9 +27,17 @@ CLSID ClassOfType(std::u16string_view typeName) {
             if (EqualsIgnoreCase(typeName.substr(kProductName.size() + 1), fixed.name)) return fixed.clsid;
         }
     }
+    // "<type name>.<version>", in room on the stack where it fits, as nearly every one does.
+    OLECHAR room[96];
+    std::u16string larger;
+    const size_t length = typeName.size() + 1 + kClassVersion.size();
+    if (length >= std::size(room)) larger.resize(length);
+    OLECHAR* const progId = larger.empty() ? room : larger.data();
+    OLECHAR* end = std::ranges::copy(typeName, progId).out;
+    *end++ = u'.';
+    *std::ranges::copy(kClassVersion, end).out = 0;
     CLSID clsid;
-    RaiseIfFailed(
-        CLSIDFromProgID(std::u16string(typeName).append(u".").append(kClassVersion).c_str(), &clsid));
+    RaiseIfFailed(CLSIDFromProgID(progId, &clsid));
     return clsid;
 }
 
@@ -34,8 +46,13 @@ void RaiseIfCallFailed(HRESULT status, I* object) {
     if (FAILED(status)) throw MakeComErrorIfSupported(status, object, iid_of<I>);
 }
 
-void SetIdAttribute(IXMLDOMElement* element, const OLECHAR* name, int32_t id) {
-    RaiseIfFailed(element->setAttribute(name, ConvertValue(CComVariant(id), VT_BSTR).bstrVal));
+// As the conversion writes it.
+void SetIdAttribute(const XmlElement& element, const OLECHAR* name, int32_t id) {
+    char digits[12];
+    const char* end = std::to_chars(digits, std::end(digits), id).ptr;
+    OLECHAR text[std::size(digits) + 1] = {};
+    std::copy(static_cast<const char*>(digits), end, text);
+    SetAttribute(element, name, text);
 }
 
 int32_t ParseId(const CComBSTR& text) {
@@ -43,7 +60,7 @@ int32_t ParseId(const CComBSTR& text) {
 }
 
 // Writes the object's ids. True when its content is in the document already.
-bool WriteIds(IXMLDOMElement* element, ISPersistXml* object, IPersistXmlContext& context) {
+bool WriteIds(const XmlElement& element, ISPersistXml* object, IPersistXmlContext& context) {
     int32_t id = 0;
     if (FAILED(RaiseIfOutOfMemory(context.GetObjectId(object, &id))) || id == 0) return false;
     SetIdAttribute(element, IdAttr, id);
@@ -60,6 +77,56 @@ bool WriteIds(IXMLDOMElement* element, ISPersistXml* object, IPersistXmlContext&
     return false;
 }
 
+// The attributes that make an element an object. Where the DOM is reached directly, they are found in one
+// walk over the element's attributes; elsewhere each is asked for when it is wanted.
+class ObjectAttributes {
+public:
+    enum Name { kId, kContentId, kType, kVersion };
+
+    explicit ObjectAttributes(const XmlElement& element) : m_element(element) {
+        if (IXmlDirect* direct = element.Direct()) direct->GetAttributes(element.Node(), kNames, m_stored);
+    }
+
+    // As GetAttribute gives it.
+    CComBSTR Text(Name name) const {
+        IXmlDirect* direct = m_element.Direct();
+        if (!direct) return GetAttribute(m_element, kNames[name].data());
+        CComBSTR text;
+        if (m_stored[name]) RaiseIfFailed(direct->StoredToBstr(*m_stored[name], text.Out()));
+        return text;
+    }
+
+    // As ReadVersion gives it.
+    CComBSTR Version(IUnknown* context) const {
+        return m_element.Direct() ? ReadVersion(Text(kVersion), context) : ReadVersion(m_element, context);
+    }
+
+    // As ParseId reads it; none without the attribute.
+    std::optional<int32_t> Id(Name name) const {
+        if (m_element.Direct()) {
+            if (!m_stored[name]) return std::nullopt;
+            // Plain digits read the same in every language.
+            const std::string_view stored = *m_stored[name];
+            const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+            int32_t id = 0;
+            const char* end = stored.data() + stored.size();
+            if (const auto read = std::from_chars(stored.data(), end, id);
+                !stored.empty() && std::ranges::all_of(stored, isDigit) && read.ec == std::errc() &&
+                read.ptr == end)
+                return id;
+        }
+        const CComBSTR text = Text(name);
+        if (!text) return std::nullopt;
+        return ParseId(text);
+    }
+
+private:
+    static constexpr std::u16string_view kNames[] = {IdAttr, ContentIdAttr, XsiTypeAttr, VersionAttr};
+
+    const XmlElement& m_element;
+    std::optional<std::string_view> m_stored[std::size(kNames)];
+};
+
 CComPtr<ISPersistXml> LookUp(IPersistXmlContext& context,
                              HRESULT (IPersistXmlContext::*lookUp)(int32_t, IUnknown**), int32_t id) {
     CComPtr<IUnknown> object;
@@ -69,15 +136,15 @@ CComPtr<ISPersistXml> LookUp(IPersistXmlContext& context,
 
 // The object that the element refers to, if the context has it. `id` receives the element's id, if it has
 // one.
-CComPtr<ISPersistXml> ResolveIds(IXMLDOMElement* element, IPersistXmlContext& context, int32_t& id) {
-    if (const CComBSTR text = GetAttribute(element, IdAttr)) {
-        id = ParseId(text);
+CComPtr<ISPersistXml> ResolveIds(const ObjectAttributes& element, IPersistXmlContext& context, int32_t& id) {
+    if (const auto read = element.Id(ObjectAttributes::kId)) {
+        id = *read;
         if (auto object = LookUp(context, &IPersistXmlContext::GetObjectById, id)) return object;
     }
     // Taken for none, a content id that could not be read would give a blank object in the place of content.
-    const CComBSTR contentId = GetAttribute(element, ContentIdAttr);
+    const auto contentId = element.Id(ObjectAttributes::kContentId);
     if (!contentId) return nullptr;
-    return LookUp(context, &IPersistXmlContext::GetObjectByContentId, ParseId(contentId));
+    return LookUp(context, &IPersistXmlContext::GetObjectByContentId, *contentId);
 }
 
 // False when the object lacks the interface; any other failure of the query is raised.
@@ -110,17 +177,18 @@ void WriteChildObject(const XmlElement& parent, const OLECHAR* name, ISPersistXm
     WriteChild(parent, name, [&](const XmlElement& child) { WriteObject(child, object, context); });
 }
 
-CComPtr<ISPersistXml> ReadObject(IXMLDOMElement* element, IPersistXmlObjectFactory* factory,
+CComPtr<ISPersistXml> ReadObject(const XmlElement& element, IPersistXmlObjectFactory* factory,
                                  IUnknown* context, const IID& wanted) {
     if (!element) return nullptr;
 
     const auto host = QueryContext(context);
+    const ObjectAttributes attributes(element);
     int32_t id = 0;
-    if (auto known = host ? ResolveIds(element, *host, id) : nullptr) return known;
+    if (auto known = host ? ResolveIds(attributes, *host, id) : nullptr) return known;
 
-    const CComBSTR typeName = GetAttribute(element, XsiTypeAttr);
+    const CComBSTR typeName = attributes.Text(ObjectAttributes::kType);
     if (!typeName) return nullptr;
-    const CComBSTR version = ReadVersion(element, context);
+    const CComBSTR version = attributes.Version(context);
 
     CComPtr<IPersistXmlObjectFactory> hostFactory;
     if (!factory && host && SUCCEEDED(RaiseIfOutOfMemory(host->GetObjectFactory(hostFactory.Out()))))
@@ -134,14 +202,14 @@ CComPtr<ISPersistXml> ReadObject(IXMLDOMElement* element, IPersistXmlObjectFacto
         RaiseIfOutOfMemory(host->RegisterObject(id, object));
         RaiseIfOutOfMemory(host->RegisterContent(id, object));
     }
-    RaiseIfCallFailed(object->Load(element, context), object.Get());
+    RaiseIfCallFailed(object->Load(element.Get(), context), object.Get());
     return object;
 }
 
 CComPtr<ISPersistXml> ReadChildObject(const XmlElement& parent, const OLECHAR* name,
                                       IPersistXmlObjectFactory* factory, IUnknown* context,
                                       const IID& wanted) {
-    return ReadObject(FindChildElement(parent, name), factory, context, wanted);
+    return ReadObject(FindChild(parent, name), factory, context, wanted);
 }
 
 CComPtr<ISPersistXml> CreateObject(IPersistXmlObjectFactory* factory, BSTR typeName, BSTR version) {

@@ -14,7 +14,7 @@ void WriteChildObject(const XmlElement& parent, const OLECHAR* name, ISPersistXm
 
 // Without a factory, the context's is used. A new object that does not answer `wanted` reads as no object,
 // and is dropped before it is registered or loaded: nothing that it would have built can outlive the load.
-CComPtr<ISPersistXml> ReadObject(IXMLDOMElement* element, IPersistXmlObjectFactory* factory,
+CComPtr<ISPersistXml> ReadObject(const XmlElement& element, IPersistXmlObjectFactory* factory,
                                  IUnknown* context, const IID& wanted = iid_of<IUnknown>);
 CComPtr<ISPersistXml> ReadChildObject(const XmlElement& parent, const OLECHAR* name,
                                       IPersistXmlObjectFactory* factory, IUnknown* context,

@@ -274,11 +274,19 @@ CComBSTR ReadVersion(const XmlElement& element, IUnknown* context) {
         // counts as none, unless memory ran out
         RaiseIfOutOfMemory(error.Error());
     }
+    return ReadVersion(std::move(version), context);
+}
+
+CComBSTR ReadVersion(CComBSTR attribute, IUnknown* context) {
+    CComBSTR version = std::move(attribute);
     if (IsEmpty(version)) version = {};
 
     const auto host = QueryContext(context);
     if (!host) return version;
-    if (CComBSTR inForce = CurrentVersion(*host)) return version ? version : inForce;
+    if (CComBSTR inForce = CurrentVersion(*host)) {
+        if (version) return version;
+        return inForce;
+    }
     if (!version) version = CComBSTR(CurrentPersistVersion);
     RaiseIfOutOfMemory(host->SetCurrentVersion(version));
     return version;
@@ -397,7 +405,13 @@ int32_t ReadChildEnum(const XmlElement& parent, const OLECHAR* name, const CEnum
 }
 
 CComBSTR ReadChildBSTR(const XmlElement& parent, const OLECHAR* name) {
-    return ToText(ReadChildValue(parent, name));
+    IXmlDirect* direct = parent.Direct();
+    if (!direct) return ToText(ReadChildValue(parent, name));
+    // The text as it is stored, and no text as the conversion gives it: the empty text.
+    const XmlElement child = FindChild(parent, name);
+    std::string_view text;
+    if (!child || !direct->GetLeadingText(child.Node(), &text)) text = {};
+    return FromStored(*direct, text);
 }
 
 std::u16string ReadChildString(const XmlElement& parent, const OLECHAR* name) {

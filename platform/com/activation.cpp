@@ -11,6 +11,7 @@
 #include "platform/os/last_error.h"
 #include "platform/os/library.h"
 #include "platform/registry/registry.h"
+#include "platform/registry/registry_scope.h"
 
 namespace {
 
@@ -148,6 +149,57 @@ HRESULT FindServerOfClass(const CLSID& clsid, uint32_t context, std::shared_ptr<
     });
 }
 
+// The factories that the thread's outermost registry scope has been handed, with the servers that keep them
+// loaded: a load creates objects of the same few classes over and over.
+using FactoriesInScope =
+    std::unordered_map<CLSID, std::pair<std::shared_ptr<Server>, CComPtr<IClassFactory>>, GuidHash>;
+
+// Null outside a scope, or without the memory for it. `holder` keeps it for as long as it is used.
+FactoriesInScope* FactoriesOfScope(std::shared_ptr<void>& holder) {
+    std::shared_ptr<void>* kept = RegistryScope::Kept();
+    if (!kept) return nullptr;
+    if (!*kept) {
+        try {
+            *kept = std::make_shared<FactoriesInScope>();
+        } catch (const std::bad_alloc&) {
+            return nullptr;
+        }
+    }
+    holder = *kept;
+    return static_cast<FactoriesInScope*>(holder.get());
+}
+
+HRESULT FindFactoryOfClass(const CLSID& clsid, uint32_t context, std::shared_ptr<Server>& server,
+                           CComPtr<IClassFactory>& factory) {
+    if (!(context & CLSCTX_INPROC_SERVER)) return REGDB_E_CLASSNOTREG;
+    // Brings the scope up to date.
+    std::shared_ptr<const RegistryKey> classes;
+    if (const HRESULT status = ReadRegistry(HKEY_CLASSES_ROOT, classes); FAILED(status)) return status;
+    std::shared_ptr<void> holder;
+    FactoriesInScope* const known = FactoriesOfScope(holder);
+    if (known) {
+        if (const auto found = known->find(clsid); found != known->end()) {
+            server = found->second.first;
+            factory = found->second.second;
+            return S_OK;
+        }
+    }
+
+    HRESULT status = FindServerOfClass(clsid, context, server);
+    if (FAILED(status)) return status;
+    void* classObject = nullptr;
+    status = server->getClassObject(clsid, iid_of<IClassFactory>, &classObject);
+    if (FAILED(status)) return status;
+    factory.Attach(static_cast<IClassFactory*>(classObject));
+    if (known) {
+        try {
+            known->try_emplace(clsid, server, factory);
+        } catch (const std::bad_alloc&) {
+        }
+    }
+    return S_OK;
+}
+
 HRESULT CallRegistrationExport(const char16_t* path, const char* name) {
     const LoadedLibrary module(LoadLibrary(path));
     if (!module) return CO_E_DLLNOTFOUND;
@@ -171,15 +223,9 @@ HRESULT CoCreateInstance(const CLSID& clsid, IUnknown* outer, uint32_t context, 
     if (!object) return E_POINTER;
     *object = nullptr;
     std::shared_ptr<Server> server;
-    HRESULT status = FindServerOfClass(clsid, context, server);
-    if (FAILED(status)) return status;
-
-    void* classObject = nullptr;
-    status = server->getClassObject(clsid, iid_of<IClassFactory>, &classObject);
-    if (FAILED(status)) return status;
     CComPtr<IClassFactory> factory;
-    factory.Attach(static_cast<IClassFactory*>(classObject));
-    return factory->CreateInstance(outer, iid, object);
+    const HRESULT status = FindFactoryOfClass(clsid, context, server, factory);
+    return FAILED(status) ? status : factory->CreateInstance(outer, iid, object);
 }
 
 void CoFreeUnusedLibrariesEx(uint32_t unloadDelay, uint32_t /*reserved*/) {

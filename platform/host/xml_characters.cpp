@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace hostkit {
 namespace {
@@ -24,6 +25,33 @@ constexpr bool IsIn(const Range (&ranges)[N], char32_t c) {
 
 constexpr auto IsAscii = [](auto unit) { return (unit & ~0x7F) == 0; };
 
+using Units = uint16_t __attribute__((vector_size(16)));
+using EightBytes = uint8_t __attribute__((vector_size(8)));
+
+Units EightUnitsAt(const char16_t* text) {
+    Units units;
+    std::memcpy(&units, text, sizeof units);
+    return units;
+}
+
+bool AllZero(Units units) {
+    uint64_t halves[2];
+    std::memcpy(halves, &units, sizeof halves);
+    return (halves[0] | halves[1]) == 0;
+}
+
+void StoreEightBytes(Units units, char* stored) {
+    const EightBytes bytes = __builtin_convertvector(units, EightBytes);
+    std::memcpy(stored, &bytes, sizeof bytes);
+}
+
+// Whether each of eight units is an ASCII character that may go on a name: a letter, a digit or "_:-.".
+bool AreNameUnits(Units units) {
+    const auto isLetter = ((units | 0x20) - u'a') < 26, isDigit = (units - u'0') < 10;
+    const auto isSign = (units == u'_') | (units == u':') | (units == u'-') | (units == u'.');
+    return AllZero(Units(~(isLetter | isDigit | isSign)));
+}
+
 std::u16string Widen(std::string_view stored) {
     std::u16string text;
     text.reserve(stored.size());
@@ -37,8 +65,13 @@ std::string_view StoreInto(std::u16string_view text, std::string& room) {
     // A unit takes at most three bytes, and a pair of them four.
     if (room.size() < 3 * text.size() + 1) room.resize(std::max(3 * text.size() + 1, 2 * room.size()));
     char* const stored = room.data();
-    // Nearly every name and value is ASCII, which is copied as it stands.
+    // Nearly every name and value is ASCII, which is copied as it stands, eight characters at a time.
     size_t length = 0;
+    for (; length + 8 <= text.size(); length += 8) {
+        const Units units = EightUnitsAt(text.data() + length);
+        if (!AllZero(units & 0xFF80)) break;
+        StoreEightBytes(units, stored + length);
+    }
     for (; length < text.size() && IsAscii(text[length]); ++length) stored[length] = char(text[length]);
     for (text.remove_prefix(length); !text.empty();)
         length += EncodeCharacter(TakeCharacter(text), stored + length);
@@ -61,8 +94,33 @@ HRESULT StoredToBstr(std::string_view stored, BSTR* out) {
     return S_OK;
 }
 
+// Whether eight units are the ASCII characters of eight bytes.
+bool AreAsciiUnitsOf(const char* stored, const char16_t* text) {
+    using Bytes = uint8_t __attribute__((vector_size(8)));
+    using Units = uint16_t __attribute__((vector_size(16)));
+    Bytes bytes;
+    Units units;
+    std::memcpy(&bytes, stored, sizeof bytes);
+    std::memcpy(&units, text, sizeof units);
+    const Units differs = (__builtin_convertvector(bytes, Units) ^ units) | (units & 0xFF80);
+    uint64_t halves[2];
+    std::memcpy(halves, &differs, sizeof halves);
+    return (halves[0] | halves[1]) == 0;
+}
+
 bool IsStoredForm(std::string_view stored, std::u16string_view text) {
-    // Names are nearly always ASCII, which is the same in both forms.
+    // Names are nearly always ASCII, which is the same in both forms: as a rule, the same name. Eight
+    // characters at a time, the last eight perhaps again.
+    if (const size_t size = text.size(); stored.size() == size && size >= 8) {
+        bool isSame = AreAsciiUnitsOf(stored.data() + size - 8, text.data() + size - 8);
+        for (size_t i = 0; isSame && i + 8 < size; i += 8)
+            isSame = AreAsciiUnitsOf(stored.data() + i, text.data() + i);
+        if (isSame) return true;
+    } else if (stored.size() == size) {
+        unsigned differs = 0;
+        for (size_t i = 0; i < size; ++i) differs |= (text[i] ^ uint8_t(stored[i])) | (text[i] & ~0x7F);
+        if (!differs) return true;
+    }
     const size_t ascii = std::min(stored.size(), text.size());
     size_t same = 0;
     while (same < ascii && IsAscii(text[same]) && stored[same] == char(text[same])) ++same;
@@ -84,6 +142,19 @@ constexpr auto kAsciiNameCharacters = [] {
 std::string_view StoreNameInto(std::u16string_view name, std::string& room) {
     if (room.size() < name.size() + 1) room.resize(std::max(name.size() + 1, 2 * room.size()));
     char* const stored = room.data();
+    // Eight characters at a time, the last eight perhaps again, once the first has been seen to start a name.
+    if (const size_t size = name.size(); size >= 8 && name[0] < 128 && (kAsciiNameCharacters[name[0]] & 1)) {
+        for (size_t i = 0;; i += 8) {
+            const size_t at = std::min(i, size - 8);
+            const Units units = EightUnitsAt(name.data() + at);
+            if (!AreNameUnits(units)) break;
+            StoreEightBytes(units, stored + at);
+            if (at == size - 8) {
+                stored[size] = 0;
+                return {stored, size};
+            }
+        }
+    }
     // The first character takes a mark of its own.
     for (size_t i = 0, mark = 1; i < name.size(); ++i, mark = 2) {
         const char16_t c = name[i];

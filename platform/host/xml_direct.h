@@ -8,6 +8,8 @@
 // interfaces refuse or fail with, these refuse or fail with too.
 #pragma once
 
+#include <optional>
+#include <span>
 #include <string_view>
 
 #include "platform/host/xml_dom.h"
@@ -31,6 +33,9 @@ struct IXmlDirect : IUnknown {
     // The text of the element's first child, when that is a text node.
     virtual bool GetLeadingText(XmlNode element, std::string_view* text) = 0;
     virtual bool GetAttribute(XmlNode element, std::u16string_view name, std::string_view* value) = 0;
+    // GetAttribute for each of the names, in one walk over the element's attributes: none where it has none.
+    virtual void GetAttributes(XmlNode element, std::span<const std::u16string_view> names,
+                               std::span<std::optional<std::string_view>> values) = 0;
     virtual HRESULT StoredToBstr(std::string_view stored, BSTR* text) = 0;
 
     // A new element or text goes straight to the end of its parent element.

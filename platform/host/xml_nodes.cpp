@@ -3,6 +3,7 @@
 
 #include "platform/host/xml_nodes.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/com/implements.h"
@@ -129,10 +130,31 @@ pugi::xml_node FindChild(pugi::xml_node parent, std::u16string_view name) {
     return {};
 }
 
-// One of 64 marks for a name. Two names may share one; one name always has the same.
-uint64_t MarkOf(std::string_view stored) {
-    return uint64_t(1) << ((stored.size() * 7 + uint8_t(stored.front()) + uint8_t(stored.back()) * 3) % 64);
-}
+// Marks for a set of names: two of 256 for each, from its length and three of its bytes. A name that the set
+// holds always finds its marks; another name finds both of its own only now and then.
+class NameMarks {
+public:
+    bool MayHold(std::string_view stored) const {
+        const uint64_t marks = MarksOf(stored);
+        return Has(uint8_t(marks >> 56)) && Has(uint8_t(marks >> 48));
+    }
+    void Add(std::string_view stored) {
+        const uint64_t marks = MarksOf(stored);
+        for (const uint8_t mark : {uint8_t(marks >> 56), uint8_t(marks >> 48)})
+            m_bits[mark / 64] |= uint64_t(1) << (mark % 64);
+    }
+
+private:
+    // Names are never empty.
+    static uint64_t MarksOf(std::string_view stored) {
+        const uint64_t bytes = uint8_t(stored.front()) | uint64_t(uint8_t(stored[stored.size() / 2])) << 8 |
+                               uint64_t(uint8_t(stored.back())) << 16 | uint64_t(stored.size()) << 24;
+        return bytes * 0x9E3779B97F4A7C15;
+    }
+    bool Has(uint8_t mark) const { return m_bits[mark / 64] >> (mark % 64) & 1; }
+
+    uint64_t m_bits[4] = {};
+};
 
 class Element final : public InnerNode<IXMLDOMElement, IXmlDirect> {
 public:
@@ -181,6 +203,19 @@ public:
         if (attribute) *value = attribute.value();
         return bool(attribute);
     }
+    void GetAttributes(XmlNode element, std::span<const std::u16string_view> names,
+                       std::span<std::optional<std::string_view>> values) override {
+        std::ranges::fill(values, std::nullopt);
+        for (auto attribute = At(element).first_attribute(); attribute;
+             attribute = attribute.next_attribute()) {
+            const std::string_view name = attribute.name();
+            for (size_t i = 0; i < names.size() && i < values.size(); ++i) {
+                if (values[i] || !IsStoredForm(name, names[i])) continue;
+                values[i] = attribute.value();
+                break;
+            }
+        }
+    }
     HRESULT StoredToBstr(std::string_view stored, BSTR* text) override {
         return hostkit::StoredToBstr(stored, text);
     }
@@ -194,10 +229,10 @@ public:
 private:
     // The child that FindChildElement found where it looked first, and the marks of the names of all elements
     // up to it.
-    pugi::xml_node Found(pugi::xml_node next);
+    pugi::xml_node Found(pugi::xml_node next, std::string_view name);
 
     pugi::xml_node m_found;
-    uint64_t m_namesBefore = 0;
+    NameMarks m_namesBefore;
     uint64_t m_removalsBefore = 0;
 };
 
@@ -302,20 +337,21 @@ XmlNode Element::FindChildElement(XmlNode parent, std::u16string_view name) {
     // A child that has moved, or any other change, leaves nothing known about the order.
     if (m_removalsBefore != m_document->Removals() || (m_found && m_found.parent() != m_node)) {
         m_found = {};
-        m_namesBefore = 0;
+        m_namesBefore = {};
         m_removalsBefore = m_document->Removals();
     }
     pugi::xml_node next = m_found ? m_found.next_sibling() : m_node.first_child();
     while (next && next.type() != pugi::node_element) next = next.next_sibling();
-    const bool isNext = next && IsStoredForm(next.name(), name);
-    if (isNext && !(m_namesBefore & MarkOf(next.name()))) return Of(Found(next));
-    // Out of order, asked for again, not there, or a name of the same mark as one before it.
+    const std::string_view nextName = next ? next.name() : "";
+    const bool isNext = next && IsStoredForm(nextName, name);
+    if (isNext && !m_namesBefore.MayHold(nextName)) return Of(Found(next, nextName));
+    // Out of order, asked for again, not there, or a name with the marks of those before it.
     const pugi::xml_node child = FindChild(m_node, name);
-    return Of(isNext && child == next ? Found(next) : child);
+    return Of(isNext && child == next ? Found(next, nextName) : child);
 }
 
-pugi::xml_node Element::Found(pugi::xml_node next) {
-    m_namesBefore |= MarkOf(next.name());
+pugi::xml_node Element::Found(pugi::xml_node next, std::string_view name) {
+    m_namesBefore.Add(name);
     m_found = next;
     return next;
 }

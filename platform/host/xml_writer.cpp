@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cstring>
 
 #include "platform/host/xml_characters.h"
 #include "platform/host/xml_nodes.h"
@@ -41,32 +40,16 @@ bool IsBlank(std::string_view text) {
     return std::ranges::all_of(text, [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
 }
 
-// The text as it is written: through a pointer into room that grows.
+// The text as it is written, in room that grows without being cleared first.
 class Output {
 public:
-    void Put(std::string_view text) {
-        if (size_t(m_limit - m_end) < text.size()) Grow(text.size());
-        std::memcpy(m_end, text.data(), text.size());
-        m_end += text.size();
-    }
-    void Put(char c) { Put(std::string_view(&c, 1)); }
+    void Put(std::string_view text) { m_text.append(text); }
+    void Put(char c) { m_text.push_back(c); }
 
-    std::string Take() && {
-        m_text.resize(m_end - m_text.data());
-        return std::move(m_text);
-    }
+    std::string Take() && { return std::move(m_text); }
 
 private:
-    void Grow(size_t more) {
-        const size_t used = m_end - m_text.data();
-        m_text.resize(std::max(2 * m_text.size(), used + more + 4096));
-        m_end = m_text.data() + used;
-        m_limit = m_text.data() + m_text.size();
-    }
-
     std::string m_text;
-    char* m_end = m_text.data();
-    char* m_limit = m_end;
 };
 
 class Writer {
@@ -79,11 +62,13 @@ public:
                 node = node.first_child();
                 continue;
             }
-            while (!node.next_sibling() && m_depth > 0) {
+            pugi::xml_node next = node.next_sibling();
+            while (!next && m_depth > 0) {
                 node = node.parent();
                 Close(node);
+                next = node.next_sibling();
             }
-            node = node.next_sibling();
+            node = next;
         }
         Append('\n');
         return std::move(m_xml).Take();
@@ -141,11 +126,11 @@ private:
     }
 
     void StartLine() {
-        static constexpr std::string_view kIndent(
-            "                                                                ");
-        static_assert(kIndent.size() == kDeepestIndent * kIndentWidth);
+        static constexpr std::string_view kLineAndIndent(
+            "\n                                                                ");
+        static_assert(kLineAndIndent.size() == 1 + kDeepestIndent * kIndentWidth);
         if (m_textHolder) return;
-        Append('\n', kIndent.substr(0, std::min(m_depth, kDeepestIndent) * kIndentWidth));
+        Append(kLineAndIndent.substr(0, 1 + std::min(m_depth, kDeepestIndent) * kIndentWidth));
     }
 
     // A blank text is spelled out in references, which no parser takes for indentation.

@@ -17,6 +17,11 @@ public:
     RegistryScope(const RegistryScope&) = delete;
     ~RegistryScope();
 
+    // Room in the thread's outermost scope for what a reader works out from the registry as the scope reads
+    // it; null outside a scope. It is emptied whenever the scope reads the registry again, and goes with the
+    // scope. A reader looks at it only after it has read the registry, so that it is up to date.
+    static std::shared_ptr<void>* Kept();
+
 private:
     friend struct RegistryScopeAccess;
 
@@ -27,4 +32,5 @@ private:
     std::u16string m_root;               // the root asked for last, where its text lay, and what it gave
     const char16_t* m_rootText = nullptr;
     std::shared_ptr<const void> m_snapshot;
+    std::shared_ptr<void> m_kept;
 };

@@ -107,6 +107,7 @@ struct RegistryScopeAccess {
             scope->m_changes = changes;
             scope->m_hasRead = true;
             scope->m_root.clear();
+            scope->m_kept.reset();
         }
         return version;
     }
@@ -134,6 +135,8 @@ RegistryScope::RegistryScope() {
 RegistryScope::~RegistryScope() {
     if (m_isOutermost) currentScope = nullptr;
 }
+
+std::shared_ptr<void>* RegistryScope::Kept() { return currentScope ? &currentScope->m_kept : nullptr; }
 
 HRESULT ReadRegistry(std::u16string_view root, std::shared_ptr<const RegistryKey>& snapshot) {
     if (RegistryScopeAccess::ReadInScope(root, snapshot)) return S_OK;

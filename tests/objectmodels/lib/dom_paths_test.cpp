@@ -130,7 +130,16 @@ TEST_F(DomPathsTest, ReadDocumentsOutOfOrderOrWithFaultsAlike) {
         {coclass::BorderConditionFormulas::clsid, "<Formula><ID>nine</ID><Value/></Formula>"},
         {coclass::PropertyBag::clsid, "<Entry><Key>k</Key><Value VariantType='Int'>1</Value></Entry>"},
     };
-    for (const auto& [clsid, content] : cases) {
+    // Ids, which are read without the conversion where it would read them the same way.
+    std::vector<std::pair<CLSID, std::string>> withIds(std::begin(cases), std::end(cases));
+    for (const char* id : {"007", "+7", " 7", "7 ", "-7", "", "7x", "2147483648", "99999999999999999999"}) {
+        withIds.emplace_back(coclass::TabStops::clsid,
+                             std::string("<TabStop xsi:type='TarvelReports.TabStop' id='") + id +
+                                 "'><XOffset>1</XOffset></TabStop><TabStop xsi:type='TarvelReports.TabStop' "
+                                 "id='7'/><TabStop content-id='" +
+                                 id + "'/>");
+    }
+    for (const auto& [clsid, content] : withIds) {
         SCOPED_TRACE(content);
         for (const int32_t flags : kFlagSets) {
             const Loaded direct = LoadedThrough(false, clsid, content, flags);

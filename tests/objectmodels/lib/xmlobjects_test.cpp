@@ -1,6 +1,7 @@
 #include "objectmodels/lib/xmlobjects.h"
 
 #include "objectmodels/lamidor/vzlamidor.idl.h"
+#include "platform/registry/registry_scope.h"
 #include "tests/objectmodels/lib/raised.h"
 #include "tests/support/failing_context.h"
 #include "tests/support/model.h"
@@ -119,6 +120,17 @@ TEST_F(ObjectElementTest, TheFactoryHasTheFirstSay) {
     }
 }
 
+// A load keeps the factories that it has been handed, for as long as the registry stays as it was.
+TEST_F(ObjectElementTest, ALoadCreatesEachObjectAfreshAndSeesItsOwnProcessChangeTheRegistry) {
+    const RegistryScope load;
+    const auto first = Read(kCropped, nullptr), second = Read(kCropped, nullptr);
+    EXPECT_EQ(GetText(first, u"TopCropping"), "9");
+    EXPECT_EQ(GetText(second, u"TopCropping"), "9");
+    EXPECT_FALSE(IsSameObject(first, second));
+    UnregisterClass(coclass::PictureFormat::clsid);
+    EXPECT_EQ(Raised([] { Read(kCropped, nullptr); }), REGDB_E_CLASSNOTREG);
+}
+
 TEST_F(ObjectElementTest, ThreeSiblingTypesNeedNoProgramIdentifier) {
     for (const std::u16string name : {u"PropertyBag", u"ConnectionInfo", u"ConnectionInfos"}) {
         DeleteClassesKey(u"TarvelReports." + name + u".2");
@@ -131,6 +143,11 @@ TEST_F(ObjectElementTest, ThreeSiblingTypesNeedNoProgramIdentifier) {
                   CO_E_CLASSSTRING);
     }
     EXPECT_EQ(Raised([] { CreateObjectFromProgID(nullptr, nullptr); }), E_INVALIDARG);
+    // Program identifiers of every length, short ones built on the stack.
+    for (const size_t length : {93, 94, 95, 1000}) {
+        const std::u16string name(length, u'x');
+        EXPECT_EQ(Raised([&] { CreateObjectFromProgID(name.c_str(), nullptr); }), CO_E_CLASSSTRING) << length;
+    }
 }
 
 }  // namespace

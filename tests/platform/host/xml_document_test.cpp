@@ -113,7 +113,10 @@ TEST(XmlDom, RefusesWhatWouldNotBeADocument) {
     for (const auto& append : appends) {
         EXPECT_EQ(append.first->appendChild(append.second), E_INVALIDARG) << &append - appends;
     }
-    for (const OLECHAR* name : {u"", u"1a", u"a b", u"a>", u"a×", static_cast<const OLECHAR*>(nullptr)}) {
+    // Long names are looked at eight characters at a time, the last eight perhaps again.
+    for (const OLECHAR* name :
+         {u"", u"1a", u"a b", u"a>", u"a×", static_cast<const OLECHAR*>(nullptr), u"1abcdefgh", u"abcdefg h",
+          u"abcdefgh>", u"abcdefghijklmn×", u"abcdefghi\u0300j\u00b7 "}) {
         CComPtr<IXMLDOMElement> element;
         EXPECT_EQ(document->createElement(name, element.Out()), E_INVALIDARG);
         EXPECT_EQ(root->setAttribute(name, u"x"), E_INVALIDARG);
@@ -123,6 +126,40 @@ TEST(XmlDom, RefusesWhatWouldNotBeADocument) {
     std::string xml;
     EXPECT_EQ(WriteXml(CreateXmlDocument(), xml), E_INVALIDARG);
     EXPECT_EQ(WriteXml(nullptr, xml), E_INVALIDARG);
+}
+
+// Names and texts that are ASCII are stored eight characters at a time; any other character, wherever it
+// stands, is stored as well.
+TEST(XmlDom, KeepsNamesAndTextsOfEveryLengthAsTheyAre) {
+    const auto document = CreateXmlDocument();
+    const auto root = AddElement(document, u"r");
+    const std::u16string names[] = {
+        u"a",         u"abcdefg",          u"Abc-def.",        u"ab:cd_e9.-",
+        u"abcdefghé", u"éabcdefghijklmno", u"abcdefghijklmn·", u"_abcdefghijklmnopq"};
+    const std::u16string texts[] = {u"",
+                                    u"abcdefgh",
+                                    u"abcdefghé",
+                                    u"abcdefgé",
+                                    u"é" + std::u16string(16, u'x'),
+                                    u"abcdefghijklmnoπqr",
+                                    u"x\U0001F600yyyyyyyy",
+                                    u"abcdefghijklmnop\u00ff"};
+    for (const auto& name : names) AddElement(root, name.c_str());
+    for (const auto& text : texts) ASSERT_EQ(root->appendChild(NewText(document, text.c_str())), S_OK);
+
+    const auto reread = Root(Parse(Write(document)));
+    CComPtr<IXMLDOMNode> node = FirstChild(reread);
+    for (const auto& name : names) {
+        CComBSTR tagName;
+        ASSERT_EQ(QueryAs<IXMLDOMElement>(node)->get_tagName(tagName.Out()), S_OK);
+        EXPECT_EQ(tagName.View(), name);
+        node = NextSibling(node);
+    }
+    CComBSTR data;
+    ASSERT_EQ(QueryAs<IXMLDOMText>(node)->get_data(data.Out()), S_OK);
+    std::u16string all;
+    for (const auto& text : texts) all += text;
+    EXPECT_EQ(data.View(), all);
 }
 
 TEST(XmlDom, SetsAttributesByQualifiedNameAndTellsEmptyFromMissing) {
