@@ -108,12 +108,8 @@ public:
             // Plain digits read the same in every language.
             const std::string_view stored = *m_stored[name];
             const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-            int32_t id = 0;
-            const char* end = stored.data() + stored.size();
-            if (const auto read = std::from_chars(stored.data(), end, id);
-                !stored.empty() && std::ranges::all_of(stored, isDigit) && read.ec == std::errc() &&
-                read.ptr == end)
-                return id;
+            if (std::ranges::all_of(stored, isDigit))
+                if (const auto id = WholeDecimal<int32_t>(stored)) return *id;
         }
         const CComBSTR text = Text(name);
         if (!text) return std::nullopt;

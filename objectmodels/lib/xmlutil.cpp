@@ -123,13 +123,8 @@ template <class Integer>
 Integer ReadInteger(const LeadingText& text, VARTYPE type) {
     if (!text.IsPresent()) return 0;
     char buffer[16];
-    if (const auto ascii = text.Ascii(buffer)) {
-        Integer value = 0;
-        const char* end = ascii->data() + ascii->size();
-        if (const auto read = std::from_chars(ascii->data(), end, value);
-            read.ec == std::errc() && read.ptr == end)
-            return value;
-    }
+    if (const auto ascii = text.Ascii(buffer))
+        if (const auto value = WholeDecimal<Integer>(*ascii)) return *value;
     const CComVariant value = ConvertValue(text.AsVariant(), type);
     return sizeof(Integer) == sizeof(int32_t) ? Integer(value.lVal) : Integer(value.iVal);
 }

@@ -9,6 +9,10 @@
 // made into where it is passed; see xmlelement.h.
 #pragma once
 
+#include <charconv>
+#include <optional>
+#include <string_view>
+
 #include "objectmodels/lib/xmlelement.h"
 #include "platform/com/com_ptr.h"
 #include "platform/host/persist_xml.h"
@@ -54,6 +58,17 @@ inline CComPtr<IPersistXmlContext> QueryContext(IUnknown* context) {
     return QueryOptional<IPersistXmlContext>(context);
 }
 bool SkipsEmptyValues(IUnknown* context);
+
+// The number that the whole text writes in decimal, or none. Where there is one, the conversions read the
+// text the same way, so a reader may take it without them.
+template <class Integer>
+std::optional<Integer> WholeDecimal(std::string_view text) {
+    Integer value = 0;
+    const char* end = text.data() + text.size();
+    const auto read = std::from_chars(text.data(), end, value);
+    if (read.ec != std::errc() || read.ptr != end) return std::nullopt;
+    return value;
+}
 
 // Null when the element has no such attribute.
 CComBSTR GetAttribute(const XmlElement& element, const OLECHAR* name);
