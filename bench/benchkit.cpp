@@ -1,8 +1,10 @@
 #include "bench/benchkit.h"
 
 #include <malloc.h>
+#include <sched.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/host/object_document.h"
 #include "platform/host/xml_context.h"
@@ -10,6 +12,31 @@
 #include "shared/lib/iqorobject.h"
 
 namespace bench {
+
+void SetUpRun() {
+    // Nothing goes back to the system: a large block comes from the heap, not from pages of its own, and the
+    // heap is never trimmed.
+    mallopt(M_MMAP_MAX, 0);
+    mallopt(M_TRIM_THRESHOLD, INT32_MAX);
+    mallopt(M_ARENA_MAX, 1);
+
+    // The processor that the run starts on, or LAMIDOR_BENCH_CPU.
+    const char* const wanted = std::getenv("LAMIDOR_BENCH_CPU");
+    const int cpu = wanted ? std::atoi(wanted) : sched_getcpu();
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    CPU_SET(cpu, &set);
+    const bool isPinned = sched_setaffinity(0, sizeof set, &set) == 0;
+
+    double load[3] = {};
+    getloadavg(load, 3);
+    std::printf("pinned to processor %d%s; freed memory kept in the process; load average %.2f %.2f %.2f\n",
+                cpu, isPinned ? "" : " (failed)", load[0], load[1], load[2]);
+    std::printf("iterations at each size:");
+    for (const int64_t size : kSizes)
+        std::printf(" %lld at %lld", static_cast<long long>(IterationsAt(size)), static_cast<long long>(size));
+    std::printf(", after one untimed; each time the median of the repetitions\n\n");
+}
 
 void Check(HRESULT status) {
     if (SUCCEEDED(status)) return;
@@ -50,6 +77,35 @@ Objects DeepClones(const Objects& objects) {
     return clones;
 }
 
+Objects NewOfTheirClasses(const Objects& objects) {
+    Objects created;
+    created.reserve(objects.size());
+    for (const auto& object : objects) {
+        CComBSTR typeName;
+        Check(QueryAs<ISPersistXml>(object)->GetTypeName(typeName.Out()));
+        CLSID clsid;
+        Check(CLSIDFromProgID((std::u16string(typeName.View()) + u".2").c_str(), &clsid));
+        CComPtr<IUnknown> target;
+        Check(target.CoCreateInstance(clsid));
+        created.push_back(std::move(target));
+    }
+    return created;
+}
+
+void DeepCopies(const Objects& objects, const Objects& targets) {
+    for (size_t i = 0; i < objects.size(); ++i)
+        Check(QueryAs<IQORObject>(objects[i])->CopyTo(QueryAs<IQORObject>(targets[i]), VARIANT_TRUE));
+}
+
+bool AllEqual(const Objects& objects, const Objects& others) {
+    for (size_t i = 0; i < objects.size(); ++i) {
+        VARIANT_BOOL equal = VARIANT_FALSE;
+        Check(QueryAs<IQORObject>(objects[i])->Equals(QueryAs<IQORObject>(others[i]), &equal));
+        if (!equal) return false;
+    }
+    return true;
+}
+
 void CopyChildren(pugi::xml_node from, pugi::xml_node to) {
     for (pugi::xml_node child = from.first_child(); child; child = child.next_sibling()) {
         if (child.type() == pugi::node_pcdata) {
@@ -81,7 +137,6 @@ std::string PugixmlBuildAndWrite(const pugi::xml_document& tree) {
 }
 
 double HeapPerXmlByte(const std::string& text) {
-    malloc_trim(0);
     const size_t before = mallinfo2().uordblks;
     const Objects objects = LoadFromText(text);
     return double(mallinfo2().uordblks - before) / double(text.size());
@@ -103,9 +158,14 @@ bool AddRatioRows(std::vector<RatioRow> rows) {
 
 const std::vector<RatioRow>& RatioRows() { return Rows(); }
 
-void AtEverySize(benchmark::internal::Benchmark* benchmark) {
-    for (const int64_t size : kSizes) benchmark->Arg(size);
-    benchmark->Unit(benchmark::kMillisecond);
+bool AtEverySize(const char* name, void (*function)(benchmark::State&)) {
+    for (const int64_t size : kSizes) {
+        benchmark::RegisterBenchmark(name, function)
+            ->Arg(size)
+            ->Iterations(IterationsAt(size))
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
 }
 
 }  // namespace bench

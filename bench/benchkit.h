@@ -1,5 +1,10 @@
-// What the samples of the benchmark share: the sizes, the host's side of a save and a load, the same work
-// done with plain pugixml, and the rows that a sample adds to the table of ratios printed at the end.
+// What the samples of the benchmark share: the sizes, the conditions of a run, the host's side of a save and a
+// load, the same work done with plain pugixml, and the rows that a sample adds to the table of ratios printed
+// at the end.
+//
+// Both sides of a ratio are measured alike: the whole run is pinned to one processor; freed memory stays in
+// the process, so that neither side pays for pages that the other gave back; every benchmark of one size runs
+// as many iterations as every other, after one run that is not timed.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -18,6 +23,12 @@ using Objects = std::vector<CComPtr<IUnknown>>;
 
 inline constexpr int64_t kSizes[] = {1'000, 10'000, 100'000};
 
+// The iterations of every benchmark at a size: the same number of objects at each.
+constexpr int64_t IterationsAt(int64_t size) { return std::max<int64_t>(3, 200'000 / size); }
+
+// Sets the conditions of the run, and says what they are.
+void SetUpRun();
+
 // Ends the program on a failure: a benchmark that measures a failed call measures nothing.
 void Check(HRESULT status);
 
@@ -34,6 +45,12 @@ std::string SaveToText(const Objects& objects);
 Objects LoadFrom(IXMLDOMDocument* document);
 Objects LoadFromText(const std::string& text);
 Objects DeepClones(const Objects& objects);
+// A new object of each one's class, through the registry by its type name.
+Objects NewOfTheirClasses(const Objects& objects);
+// Copies each object deeply onto the target at its place.
+void DeepCopies(const Objects& objects, const Objects& targets);
+// Whether each object equals the other at its place.
+bool AllEqual(const Objects& objects, const Objects& others);
 
 // The same tree again, node by node, as a program that builds its XML with pugixml would, and its text.
 void CopyChildren(pugi::xml_node from, pugi::xml_node to);
@@ -41,6 +58,36 @@ std::string PugixmlBuildAndWrite(const pugi::xml_document& tree);
 
 // What the objects that the load makes hold, once the host's document has gone, for each byte of the text.
 double HeapPerXmlByte(const std::string& text);
+
+// The operation once untimed, then in every iteration.
+template <class Operation>
+void Measure(benchmark::State& state, Operation operation) {
+    benchmark::DoNotOptimize(operation());
+    for (auto _ : state) benchmark::DoNotOptimize(operation());
+}
+
+// The same, for an operation on what `prepare` makes afresh before each iteration, untimed. What the
+// operation returns goes in its time; what `prepare` made goes untimed.
+template <class Prepare, class Operation>
+void MeasureOnFresh(benchmark::State& state, Prepare prepare, Operation operation) {
+    {
+        auto prepared = prepare();
+        benchmark::DoNotOptimize(operation(prepared));
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto prepared = prepare();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(operation(prepared));
+        state.PauseTiming();
+        prepared = {};
+        state.ResumeTiming();
+    }
+}
+
+// Registers the benchmark at each size, with the iterations of that size. Returns true, for a static
+// initialiser.
+bool AtEverySize(const char* name, void (*function)(benchmark::State&));
 
 // A row of the table: at each size, the time of one benchmark over that of another, or, without the other,
 // the counter "per_xml_byte" of the first. A sample adds its rows from a static initialiser.
@@ -52,8 +99,5 @@ struct RatioRow {
 };
 bool AddRatioRows(std::vector<RatioRow> rows);
 const std::vector<RatioRow>& RatioRows();
-
-// Each size, in milliseconds.
-void AtEverySize(benchmark::internal::Benchmark* benchmark);
 
 }  // namespace bench

@@ -208,46 +208,76 @@ const Sample& SampleOf(int64_t objects) {
 
 void DocumentPlainParse(benchmark::State& state) {
     const std::string& text = SampleOf(state.range()).text;
-    for (auto _ : state) {
+    Measure(state, [&] {
         pugi::xml_document document;
-        benchmark::DoNotOptimize(document.load_buffer(text.data(), text.size()));
-    }
+        return bool(document.load_buffer(text.data(), text.size()));
+    });
 }
 
 void DocumentLoad(benchmark::State& state) {
     const std::string& text = SampleOf(state.range()).text;
-    for (auto _ : state) benchmark::DoNotOptimize(LoadFromText(text));
+    Measure(state, [&] { return LoadFromText(text); });
 }
 
 void DocumentLoadAlone(benchmark::State& state) {
     IXMLDOMDocument* parsed = SampleOf(state.range()).parsed;
-    for (auto _ : state) benchmark::DoNotOptimize(LoadFrom(parsed));
+    Measure(state, [&] { return LoadFrom(parsed); });
 }
 
 void DocumentPlainBuildAndWrite(benchmark::State& state) {
     const pugi::xml_document& tree = SampleOf(state.range()).tree;
-    for (auto _ : state) benchmark::DoNotOptimize(PugixmlBuildAndWrite(tree));
+    Measure(state, [&] { return PugixmlBuildAndWrite(tree); });
 }
 
 void DocumentSave(benchmark::State& state) {
     const Objects& document = SampleOf(state.range()).document;
-    for (auto _ : state) benchmark::DoNotOptimize(SaveToText(document));
+    Measure(state, [&] { return SaveToText(document); });
 }
 
 void DocumentDeepClone(benchmark::State& state) {
     const Objects& document = SampleOf(state.range()).document;
-    for (auto _ : state) benchmark::DoNotOptimize(DeepClones(document));
+    Measure(state, [&] { return DeepClones(document); });
 }
 
 void DocumentCompare(benchmark::State& state) {
     const Sample& sample = SampleOf(state.range());
-    const auto document = QueryAs<IQORObject>(sample.document[0]),
-               clone = QueryAs<IQORObject>(sample.clone[0]);
-    for (auto _ : state) {
-        VARIANT_BOOL equal = VARIANT_FALSE;
-        Check(document->Equals(clone, &equal));
-        if (!equal) Check(E_FAIL);
-    }
+    Measure(state, [&] {
+        if (!AllEqual(sample.document, sample.clone)) Check(E_FAIL);
+        return true;
+    });
+}
+
+// Right after a document has been read: its first compare with the one it was saved from, its first deep
+// clone, its first deep copy onto a new document. The load itself is not timed.
+void DocumentFirstCompare(benchmark::State& state) {
+    const Sample& sample = SampleOf(state.range());
+    MeasureOnFresh(
+        state, [&] { return LoadFromText(sample.text); },
+        [&](const Objects& loaded) {
+            if (!AllEqual(loaded, sample.document)) Check(E_FAIL);
+            return true;
+        });
+}
+
+void DocumentFirstClone(benchmark::State& state) {
+    const Sample& sample = SampleOf(state.range());
+    MeasureOnFresh(
+        state, [&] { return LoadFromText(sample.text); }, [](const Objects& loaded) { return DeepClones(loaded); });
+}
+
+void DocumentFirstCopy(benchmark::State& state) {
+    const Sample& sample = SampleOf(state.range());
+    MeasureOnFresh(
+        state,
+        [&] {
+            Objects loaded = LoadFromText(sample.text);
+            Objects target = NewOfTheirClasses(loaded);
+            return std::pair(std::move(loaded), std::move(target));
+        },
+        [](const std::pair<Objects, Objects>& fresh) {
+            DeepCopies(fresh.first, fresh.second);
+            return true;
+        });
 }
 
 void DocumentHeap(benchmark::State& state) {
@@ -255,21 +285,24 @@ void DocumentHeap(benchmark::State& state) {
     for (auto _ : state) state.counters["per_xml_byte"] = HeapPerXmlByte(text);
 }
 
-BENCHMARK(DocumentPlainParse)->Apply(AtEverySize);
-BENCHMARK(DocumentLoad)->Apply(AtEverySize);
-BENCHMARK(DocumentLoadAlone)->Apply(AtEverySize);
-BENCHMARK(DocumentPlainBuildAndWrite)->Apply(AtEverySize);
-BENCHMARK(DocumentSave)->Apply(AtEverySize);
-BENCHMARK(DocumentDeepClone)->Apply(AtEverySize);
-BENCHMARK(DocumentCompare)->Apply(AtEverySize);
-BENCHMARK(DocumentHeap)->Apply(AtEverySize)->Iterations(1)->Repetitions(1);
+const bool kRegistered =
+    AtEverySize("DocumentPlainParse", DocumentPlainParse) && AtEverySize("DocumentLoad", DocumentLoad) &&
+    AtEverySize("DocumentLoadAlone", DocumentLoadAlone) &&
+    AtEverySize("DocumentPlainBuildAndWrite", DocumentPlainBuildAndWrite) &&
+    AtEverySize("DocumentSave", DocumentSave) && AtEverySize("DocumentDeepClone", DocumentDeepClone) &&
+    AtEverySize("DocumentCompare", DocumentCompare) && AtEverySize("DocumentFirstCompare", DocumentFirstCompare) &&
+    AtEverySize("DocumentFirstClone", DocumentFirstClone) && AtEverySize("DocumentFirstCopy", DocumentFirstCopy);
+BENCHMARK(DocumentHeap)->Arg(kSizes[0])->Arg(kSizes[1])->Arg(kSizes[2])->Iterations(1)->Repetitions(1);
 
 const bool kRows = AddRatioRows({
-    {"document load / pugixml parse", "DocumentLoad", "DocumentPlainParse", "5"},
+    {"document load / pugixml parse", "DocumentLoad", "DocumentPlainParse", "4"},
     {"document load alone / pugixml parse", "DocumentLoadAlone", "DocumentPlainParse", ""},
-    {"document save / pugixml build and write", "DocumentSave", "DocumentPlainBuildAndWrite", "3"},
-    {"document deep clone / pugixml parse", "DocumentDeepClone", "DocumentPlainParse", ""},
-    {"document compare / pugixml parse", "DocumentCompare", "DocumentPlainParse", ""},
+    {"document save / pugixml build and write", "DocumentSave", "DocumentPlainBuildAndWrite", "2.5"},
+    {"document deep clone / load", "DocumentDeepClone", "DocumentLoad", ""},
+    {"document compare / load", "DocumentCompare", "DocumentLoad", ""},
+    {"document first compare after a load / load", "DocumentFirstCompare", "DocumentLoad", "1"},
+    {"document first deep clone after a load / load", "DocumentFirstClone", "DocumentLoad", "1"},
+    {"document first deep copy after a load / load", "DocumentFirstCopy", "DocumentLoad", "1"},
     {"document heap / XML bytes", "DocumentHeap", nullptr, "0.8"},
 });
 

@@ -101,83 +101,115 @@ const Sample& SampleOf(int64_t count) {
 
 void PlainParse(benchmark::State& state) {
     const Sample& sample = SampleOf(state.range());
-    for (auto _ : state) {
+    Measure(state, [&] {
         pugi::xml_document document;
-        benchmark::DoNotOptimize(document.load_buffer(sample.text.data(), sample.text.size()));
-    }
+        return bool(document.load_buffer(sample.text.data(), sample.text.size()));
+    });
     state.counters["XML bytes per top-level object"] = double(sample.text.size()) / double(state.range());
     state.counters["objects per top-level object"] = double(sample.created) / double(state.range());
 }
 
 void Load(benchmark::State& state) {
     const std::string& text = SampleOf(state.range()).text;
-    for (auto _ : state) benchmark::DoNotOptimize(LoadFromText(text));
+    Measure(state, [&] { return LoadFromText(text); });
 }
 
 void PlainBuildAndWrite(benchmark::State& state) {
     const pugi::xml_document& tree = SampleOf(state.range()).tree;
-    for (auto _ : state) benchmark::DoNotOptimize(PugixmlBuildAndWrite(tree));
+    Measure(state, [&] { return PugixmlBuildAndWrite(tree); });
 }
 
 void Save(benchmark::State& state) {
     const Objects& objects = SampleOf(state.range()).objects;
-    for (auto _ : state) benchmark::DoNotOptimize(SaveToText(objects));
+    Measure(state, [&] { return SaveToText(objects); });
 }
 
 void DeepClone(benchmark::State& state) {
     const Objects& objects = SampleOf(state.range()).objects;
-    for (auto _ : state) benchmark::DoNotOptimize(DeepClones(objects));
+    Measure(state, [&] { return DeepClones(objects); });
 }
 
 void Compare(benchmark::State& state) {
     const Sample& sample = SampleOf(state.range());
-    for (auto _ : state) {
-        for (size_t i = 0; i < sample.objects.size(); ++i) {
-            VARIANT_BOOL equal = VARIANT_FALSE;
-            Check(sample.asObjects[i]->Equals(QueryAs<IQORObject>(sample.clones[i]), &equal));
-            if (!equal) Check(E_FAIL);
-        }
-    }
+    Measure(state, [&] {
+        if (!AllEqual(sample.objects, sample.clones)) Check(E_FAIL);
+        return true;
+    });
 }
 
+// What a host does right after it has read a file: the first compare with what it holds, a deep clone, a deep
+// copy onto new objects. The load itself is not timed.
+void FirstCompare(benchmark::State& state) {
+    const Sample& sample = SampleOf(state.range());
+    MeasureOnFresh(
+        state, [&] { return LoadFromText(sample.text); },
+        [&](const Objects& loaded) {
+            if (!AllEqual(loaded, sample.objects)) Check(E_FAIL);
+            return true;
+        });
+}
+
+void FirstClone(benchmark::State& state) {
+    const Sample& sample = SampleOf(state.range());
+    MeasureOnFresh(
+        state, [&] { return LoadFromText(sample.text); }, [](const Objects& loaded) { return DeepClones(loaded); });
+}
+
+void FirstCopy(benchmark::State& state) {
+    const Sample& sample = SampleOf(state.range());
+    MeasureOnFresh(
+        state,
+        [&] {
+            Objects loaded = LoadFromText(sample.text);
+            Objects targets = NewOfTheirClasses(loaded);
+            return std::pair(std::move(loaded), std::move(targets));
+        },
+        [](const std::pair<Objects, Objects>& fresh) {
+            DeepCopies(fresh.first, fresh.second);
+            return true;
+        });
+}
+
+// Both calls bare, their results kept only past the loop.
 void LateGet(benchmark::State& state) {
     const auto border = Create<coclass::Border>();
     const OLECHAR* name = u"BorderColor";
     DISPID member = DISPID_UNKNOWN;
     Check(border->GetIDsOfNames(IID_NULL, &name, 1, LOCALE_USER_DEFAULT, &member));
     DISPPARAMS none{};
+    VARIANT value{};
+    HRESULT status = S_OK;
     for (auto _ : state) {
-        VARIANT value{};
-        Check(border->Invoke(member, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET, &none, &value,
-                             nullptr, nullptr));
-        benchmark::DoNotOptimize(value);
+        status = border->Invoke(member, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET, &none, &value,
+                                nullptr, nullptr);
     }
+    benchmark::DoNotOptimize(value);
+    Check(status);
 }
 
 void EarlyGet(benchmark::State& state) {
     const auto border = Create<coclass::Border>();
-    for (auto _ : state) {
-        OLE_COLOR value = 0;
-        Check(border->get_BorderColor(&value));
-        benchmark::DoNotOptimize(value);
-    }
+    OLE_COLOR value = 0;
+    HRESULT status = S_OK;
+    for (auto _ : state) status = border->get_BorderColor(&value);
+    benchmark::DoNotOptimize(value);
+    Check(status);
 }
 
-BENCHMARK(PlainParse)->Apply(AtEverySize);
-BENCHMARK(Load)->Apply(AtEverySize);
-BENCHMARK(PlainBuildAndWrite)->Apply(AtEverySize);
-BENCHMARK(Save)->Apply(AtEverySize);
-BENCHMARK(DeepClone)->Apply(AtEverySize);
-BENCHMARK(Compare)->Apply(AtEverySize);
-BENCHMARK(LateGet);
-BENCHMARK(EarlyGet);
+const bool kRegistered = AtEverySize("PlainParse", PlainParse) && AtEverySize("Load", Load) &&
+                         AtEverySize("PlainBuildAndWrite", PlainBuildAndWrite) && AtEverySize("Save", Save) &&
+                         AtEverySize("DeepClone", DeepClone) && AtEverySize("Compare", Compare) &&
+                         AtEverySize("FirstCompare", FirstCompare) && AtEverySize("FirstClone", FirstClone) &&
+                         AtEverySize("FirstCopy", FirstCopy);
+BENCHMARK(LateGet)->Iterations(50'000'000);
+BENCHMARK(EarlyGet)->Iterations(50'000'000);
 
 // What the objects of a loaded document hold, once the host's document has gone, for each byte of its XML.
 void Heap(benchmark::State& state) {
     const std::string& text = SampleOf(state.range()).text;
     for (auto _ : state) state.counters["per_xml_byte"] = HeapPerXmlByte(text);
 }
-BENCHMARK(Heap)->Apply(AtEverySize)->Iterations(1)->Repetitions(1);
+BENCHMARK(Heap)->Arg(kSizes[0])->Arg(kSizes[1])->Arg(kSizes[2])->Iterations(1)->Repetitions(1);
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -189,7 +221,7 @@ public:
         for (const Run& run : runs) {
             const bool isMedian = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
             if (run.run_type == Run::RT_Aggregate && !isMedian) continue;
-            const std::string name = run.run_name.str();
+            const std::string name = run.run_name.function_name + "/" + run.run_name.args;
             if (isMedian || !m_medians.contains(name)) m_times[name] = run.GetAdjustedCPUTime();
             if (isMedian) m_medians.insert(name);
             if (const auto heap = run.counters.find("per_xml_byte"); heap != run.counters.end())
@@ -201,32 +233,43 @@ public:
         }
     }
 
+    // Each ratio, and beneath it the times of both sides in milliseconds.
     void Finalize() override {
-        std::printf("\n%-40s", "ratio, at objects:");
-        for (const int64_t size : kSizes) std::printf("%10lld", static_cast<long long>(size));
+        std::printf("\n%-44s", "ratio, at objects:");
+        for (const int64_t size : kSizes) std::printf("%12lld", static_cast<long long>(size));
         std::printf("%10s\n", "target");
-        Row("load / pugixml parse", "Load", "PlainParse", "5");
-        Row("save / pugixml build and serialise", "Save", "PlainBuildAndWrite", "3");
-        Row("deep clone / pugixml parse", "DeepClone", "PlainParse", "");
-        Row("compare / pugixml parse", "Compare", "PlainParse", "");
-        Row("deep clone / load", "DeepClone", "Load", "0.1");
-        Row("heap of loaded objects / XML bytes", "Heap", nullptr, "0.8");
-        for (const RatioRow& row : RatioRows()) Row(row.label, row.measured, row.baseline, row.target);
+        const RatioRow formats[] = {
+            {"load / pugixml parse", "Load", "PlainParse", "4"},
+            {"save / pugixml build and serialise", "Save", "PlainBuildAndWrite", "2.5"},
+            {"deep clone / load", "DeepClone", "Load", ""},
+            {"compare / load", "Compare", "Load", ""},
+            {"first compare after a load / load", "FirstCompare", "Load", "1"},
+            {"first deep clone after a load / load", "FirstClone", "Load", "1"},
+            {"first deep copy after a load / load", "FirstCopy", "Load", "1"},
+            {"heap of loaded objects / XML bytes", "Heap", nullptr, "0.8"},
+        };
+        for (const RatioRow& row : formats) Row(row);
+        for (const RatioRow& row : RatioRows()) Row(row);
 
         std::printf("\ncost per object at %lld / at %lld (target 1.2):\n", static_cast<long long>(kSizes[2]),
                     static_cast<long long>(kSizes[0]));
-        for (const char* operation :
-             {"PlainParse", "Load", "PlainBuildAndWrite", "Save", "DeepClone", "Compare"})
-            Scaling(operation);
-        for (const RatioRow& row : RatioRows()) {
-            if (row.baseline) Scaling(row.measured);
+        std::set<std::string> scaled;
+        for (const auto& rows : {std::vector<RatioRow>(std::begin(formats), std::end(formats)), RatioRows()}) {
+            for (const RatioRow& row : rows) {
+                if (!row.baseline) continue;
+                for (const char* operation : {row.baseline, row.measured}) {
+                    if (scaled.insert(operation).second) Scaling(operation);
+                }
+            }
         }
 
-        if (m_times.contains("LateGet") && m_times.contains("EarlyGet")) {
-            std::printf("\n%-40s%10.1f%10s\n", "late-bound get / early-bound get",
-                        m_times["LateGet"] / m_times["EarlyGet"], "4");
+        if (m_times.contains("LateGet/") && m_times.contains("EarlyGet/")) {
+            std::printf("\n%-44s%12.2f%10s\n", "late-bound get / early-bound get",
+                        m_times["LateGet/"] / m_times["EarlyGet/"], "3.5");
+            std::printf("%-44s%12.2f\n%-44s%12.2f\n", "    late-bound get, ns", m_times["LateGet/"],
+                        "    early-bound get, ns", m_times["EarlyGet/"]);
         }
-        for (const auto& [label, value] : m_shape) std::printf("%-40s%10.1f\n", label.c_str(), value);
+        for (const auto& [label, value] : m_shape) std::printf("%-44s%12.1f\n", label.c_str(), value);
     }
 
 private:
@@ -234,24 +277,36 @@ private:
         return std::string(operation) + "/" + std::to_string(size);
     }
 
-    // Without a baseline, the heap counter of the measured benchmark.
-    void Row(const char* label, const char* measured, const char* baseline, const char* target) {
-        std::printf("%-40s", label);
+    void Times(const char* operation) {
+        std::printf("    %-40s", (std::string(operation) + ", ms").c_str());
         for (const int64_t size : kSizes) {
-            if (!baseline) {
-                const auto heap = m_heap.find(Name(measured, size) + "/iterations:1/repeats:1");
-                heap == m_heap.end() ? std::printf("%10s", "-") : std::printf("%10.2f", heap->second.value);
+            const auto time = m_times.find(Name(operation, size));
+            time == m_times.end() ? std::printf("%12s", "-") : std::printf("%12.3f", time->second);
+        }
+        std::printf("\n");
+    }
+
+    // Without a baseline, the heap counter of the measured benchmark.
+    void Row(const RatioRow& row) {
+        std::printf("%-44s", row.label);
+        for (const int64_t size : kSizes) {
+            if (!row.baseline) {
+                const auto heap = m_heap.find(Name(row.measured, size));
+                heap == m_heap.end() ? std::printf("%12s", "-") : std::printf("%12.2f", heap->second.value);
                 continue;
             }
-            const auto a = m_times.find(Name(measured, size));
-            const auto b = m_times.find(Name(baseline, size));
+            const auto a = m_times.find(Name(row.measured, size));
+            const auto b = m_times.find(Name(row.baseline, size));
             if (a == m_times.end() || b == m_times.end()) {
-                std::printf("%10s", "-");
+                std::printf("%12s", "-");
             } else {
-                std::printf("%10.2f", a->second / b->second);
+                std::printf("%12.2f", a->second / b->second);
             }
         }
-        std::printf("%10s\n", target);
+        std::printf("%10s\n", row.target);
+        if (!row.baseline) return;
+        Times(row.measured);
+        Times(row.baseline);
     }
 
     void Scaling(const char* operation) {
@@ -259,7 +314,7 @@ private:
         const auto small = m_times.find(Name(operation, kSizes[0]));
         if (large == m_times.end() || small == m_times.end()) return;
         const double ratio = (large->second / double(kSizes[2])) / (small->second / double(kSizes[0]));
-        std::printf("  %-38s%10.2f\n", operation, ratio);
+        std::printf("  %-42s%12.2f\n", operation, ratio);
     }
 
     std::map<std::string, double> m_times;
@@ -284,6 +339,7 @@ int main(int argc, char** argv) {
     argv = arguments.data();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+    bench::SetUpRun();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
