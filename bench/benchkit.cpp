@@ -3,6 +3,7 @@
 #include <malloc.h>
 #include <sched.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -12,6 +13,12 @@
 #include "shared/lib/iqorobject.h"
 
 namespace bench {
+
+int64_t IterationsAt(int64_t size) {
+    static const char* const wanted = std::getenv("LAMIDOR_BENCH_ITERATIONS");
+    if (wanted && std::atoll(wanted) > 0) return std::atoll(wanted);
+    return std::max<int64_t>(3, 200'000 / size);
+}
 
 void SetUpRun() {
     // Nothing goes back to the system: a large block comes from the heap, not from pages of its own, and the

@@ -23,8 +23,9 @@ using Objects = std::vector<CComPtr<IUnknown>>;
 
 inline constexpr int64_t kSizes[] = {1'000, 10'000, 100'000};
 
-// The iterations of every benchmark at a size: the same number of objects at each.
-constexpr int64_t IterationsAt(int64_t size) { return std::max<int64_t>(3, 200'000 / size); }
+// The iterations of every benchmark at a size: the same number of objects at each, or, under a profiler that
+// counts instructions, LAMIDOR_BENCH_ITERATIONS at every size.
+int64_t IterationsAt(int64_t size);
 
 // Sets the conditions of the run, and says what they are.
 void SetUpRun();
