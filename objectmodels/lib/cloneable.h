@@ -6,6 +6,7 @@
 #include "objectmodels/lib/nesting.h"
 #include "platform/atl/object.h"
 #include "platform/host/persist_xml.h"
+#include "platform/registry/registry_scope.h"
 #include "shared/lib/iqorobject.h"
 #include "shared/lib/vz_error.h"
 
@@ -104,9 +105,11 @@ protected:
 private:
     bool IsThis(Itf* other) { return IsSameObject(static_cast<Itf*>(this), other); }
 
-    // Compares when there is a place for the result, and copies when there is none.
+    // Compares when there is a place for the result, and copies when there is none. The sub-objects that a
+    // getter or a deep copy creates on the way find their classes with one look at the registry.
     HRESULT CopyOrCompare(Itf* other, VARIANT_BOOL deep, VARIANT_BOOL* equals) {
         if (!other) return E_POINTER;
+        const RegistryScope registry;
         bool equal = true;
         const HRESULT status = OneLevelDeeper([&] {
             return MethodBoundary(
