@@ -41,34 +41,39 @@ std::string_view AsUtf8(std::string_view xml, std::string& converted) {
     return converted;
 }
 
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
 using Bytes = signed char __attribute__((vector_size(16)));
 
-// Whether sixteen bytes are all ASCII characters other than the zero character.
-bool IsPlainAscii(const char* text) {
+// Sixteen bytes, each 0xFF where `Bytes` is true and 0 elsewhere, as two words.
+struct Found {
+    uint64_t halves[2];
+    explicit Found(Bytes marks) { std::memcpy(halves, &marks, sizeof halves); }
+    explicit operator bool() const { return (halves[0] | halves[1]) != 0; }
+    size_t First() const {
+        return halves[0] ? size_t(std::countr_zero(halves[0])) / 8 : 8 + size_t(std::countr_zero(halves[1])) / 8;
+    }
+};
+
+Bytes Load16(const char* text) {
     Bytes bytes;
     std::memcpy(&bytes, text, sizeof bytes);
-    const Bytes outside = bytes <= 0;  // 0xFF where the high bit is set or the byte is zero
-    uint64_t halves[2];
-    std::memcpy(halves, &outside, sizeof halves);
-    return (halves[0] | halves[1]) == 0;
+    return bytes;
 }
 
-void CheckEncoding(std::string_view xml) {
-    for (size_t offset = 0; offset < xml.size();) {
-        if (offset + sizeof(Bytes) <= xml.size() && IsPlainAscii(xml.data() + offset)) {
-            offset += sizeof(Bytes);
-            continue;
-        }
-        if (static_cast<signed char>(xml[offset]) > 0) {
-            ++offset;
-            continue;
-        }
-        std::string_view rest = xml.substr(offset);
-        const char32_t c = TakeCharacter(rest);
-        if (c == 0) throw Fault{offset, "Zero character"};
-        if (c == kNoCharacter || IsSurrogate(c)) throw Fault{offset, "Neither UTF-8 nor UTF-16"};
-        offset = xml.size() - rest.size();
+template <char... Characters>
+Bytes AnyOf(Bytes bytes) {
+    return ((bytes == static_cast<signed char>(Characters)) | ...);
+}
+
+// Sixteen bytes at a time: the offset of the first of the characters at or after `from`, or the end.
+template <char... Characters>
+size_t FindFirstOf(std::string_view text, size_t from) {
+    for (; from + sizeof(Bytes) <= text.size(); from += sizeof(Bytes)) {
+        if (const Found found(AnyOf<Characters...>(Load16(text.data() + from))); found) return from + found.First();
     }
+    while (from < text.size() && ((text[from] != Characters) && ...)) ++from;
+    return from;
 }
 
 bool StartsWithReference(std::string_view text) {
@@ -93,57 +98,57 @@ size_t EndOfVerbatim(std::string_view xml, size_t start) {
     throw Fault{start, "Document type declarations are not supported"};
 }
 
-// Sixteen bytes at a time: the offset of the first of the characters at or after `from`, or the end.
-template <char... Characters>
-size_t FindFirstOf(std::string_view text, size_t from) {
-    for (; from + sizeof(Bytes) <= text.size(); from += sizeof(Bytes)) {
-        Bytes bytes;
-        std::memcpy(&bytes, text.data() + from, sizeof bytes);
-        // Each byte that is one of the characters becomes 0xFF, every other 0.
-        const Bytes found = ((bytes == static_cast<signed char>(Characters)) | ...);
-        uint64_t halves[2];
-        std::memcpy(halves, &found, sizeof halves);
-        if (halves[0]) return from + size_t(std::countr_zero(halves[0])) / 8;
-        if (halves[1]) return from + 8 + size_t(std::countr_zero(halves[1])) / 8;
-    }
-    while (from < text.size() && ((text[from] != Characters) && ...)) ++from;
-    return from;
-}
-
-// The names of one start tag's attributes. Few are compared in pairs as they come, many are sorted at its
-// end.
-class AttributeNames {
-public:
-    // Whether a name was given twice.
-    bool Add(std::string_view name) {
-        if (m_names.size() < kFew && std::ranges::find(m_names, name) != m_names.end()) return true;
-        m_names.push_back(name);
-        return false;
-    }
-    bool EndHasRepeated() {
-        bool isRepeated = false;
-        if (m_names.size() > kFew) {
-            std::ranges::sort(m_names);
-            isRepeated = std::ranges::adjacent_find(m_names) != m_names.end();
-        }
-        m_names.clear();
-        return isRepeated;
-    }
-
-private:
-    static constexpr size_t kFew = 8;
-    std::vector<std::string_view> m_names;
+// What the pass before the parse found of the references: the first that is none, or, when it met a comment,
+// a CDATA section, a processing instruction or a declaration before that, that it could not tell.
+struct References {
+    std::optional<size_t> invalid;
+    bool isUnknown = false;
 };
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+// One pass over the text, sixteen bytes at a time: a character that is neither UTF-8 nor allowed is a fault
+// at once, as pugixml would otherwise read it. Up to the first part where a reference is not one (a comment
+// and the like, after the declaration at the start), every ampersand starts a reference, in a text or a value.
+References CheckCharacters(std::string_view xml) {
+    References references;
+    const size_t declarationEnd =
+        xml.starts_with("<?xml") && xml.size() > 5 && IsBlank(xml[5]) ? EndOfVerbatim(xml, 0) + 1 : 0;
+    size_t offset = 0;
+    const auto isMarked = [&](Bytes bytes) {
+        const Bytes outside = bytes <= 0;  // the high bit set, or the zero character
+        return references.isUnknown ? outside : outside | AnyOf<'&', '!', '?'>(bytes);
+    };
+    while (offset < xml.size()) {
+        if (offset + sizeof(Bytes) <= xml.size()) {
+            const Found found(isMarked(Load16(xml.data() + offset)));
+            if (!found) {
+                offset += sizeof(Bytes);
+                continue;
+            }
+            offset += found.First();
+        }
+        const char c = xml[offset];
+        if (static_cast<signed char>(c) <= 0) {
+            std::string_view rest = xml.substr(offset);
+            const char32_t taken = TakeCharacter(rest);
+            if (taken == 0) throw Fault{offset, "Zero character"};
+            if (taken == kNoCharacter || IsSurrogate(taken)) throw Fault{offset, "Neither UTF-8 nor UTF-16"};
+            offset = xml.size() - rest.size();
+            continue;
+        }
+        if (!references.isUnknown && offset >= declarationEnd) {
+            if (c == '&' && !references.invalid && !StartsWithReference(xml.substr(offset)))
+                references.invalid = offset;
+            if ((c == '!' || c == '?') && offset > 0 && xml[offset - 1] == '<' && !references.invalid)
+                references.isUnknown = true;
+        }
+        ++offset;
+    }
+    return references;
+}
 
-// Goes through the markup of a text whose tags pugixml has accepted, for what it passes over: references that
-// are none, and attributes that are given twice. A reference is reported at once, and an attribute only after
-// the whole text, as the place of the element; a tag that does not end is the last fault to be found.
-std::optional<size_t> CheckMarkup(std::string_view xml) {
-    std::optional<size_t> repeatedAttribute;
-    AttributeNames names;
-    size_t tagName = 0;
+// Goes through the markup of a text whose tags pugixml has accepted, for references that are none, in texts
+// and values but not in comments, CDATA sections and processing instructions.
+void CheckReferences(std::string_view xml) {
     for (size_t i = 0; i < xml.size(); ++i) {
         // Text, up to a tag.
         i = FindFirstOf<'&', '<'>(xml, i);
@@ -156,36 +161,66 @@ std::optional<size_t> CheckMarkup(std::string_view xml) {
             i = EndOfVerbatim(xml, i);
             continue;
         }
-        // A tag, with its attributes, up to its end.
-        tagName = i + 1;
+        // A tag, with its values, up to its end.
         for (++i;; ++i) {
-            i = FindFirstOf<'&', '"', '\'', '=', '>'>(xml, i);
+            i = FindFirstOf<'&', '"', '\'', '>'>(xml, i);
             if (i == xml.size()) throw Fault{xml.size(), "Unfinished tag"};
             const char c = xml[i];
             if (c == '>') break;
             if (c == '&') {
                 if (!StartsWithReference(xml.substr(i)))
                     throw Fault{i, "Invalid character or entity reference"};
-            } else if (c == '=') {
-                size_t end = i;
-                while (end > tagName && IsBlank(xml[end - 1])) --end;
-                size_t start = end;
-                while (start > tagName && !IsBlank(xml[start - 1])) --start;
-                if (names.Add(xml.substr(start, end - start)) && !repeatedAttribute)
-                    repeatedAttribute = tagName;
-            } else {
-                // A value, up to its closing quote.
-                for (i = FindFirstOf<'&', '"', '\''>(xml, i + 1); i < xml.size() && xml[i] != c;
-                     i = FindFirstOf<'&', '"', '\''>(xml, i + 1)) {
-                    if (xml[i] == '&' && !StartsWithReference(xml.substr(i)))
-                        throw Fault{i, "Invalid character or entity reference"};
-                }
-                if (i == xml.size()) throw Fault{xml.size(), "Unfinished tag"};
+                continue;
             }
+            // A value, up to its closing quote.
+            for (i = FindFirstOf<'&', '"', '\''>(xml, i + 1); i < xml.size() && xml[i] != c;
+                 i = FindFirstOf<'&', '"', '\''>(xml, i + 1)) {
+                if (xml[i] == '&' && !StartsWithReference(xml.substr(i)))
+                    throw Fault{i, "Invalid character or entity reference"};
+            }
+            if (i == xml.size()) throw Fault{xml.size(), "Unfinished tag"};
         }
-        if (names.EndHasRepeated() && !repeatedAttribute) repeatedAttribute = tagName;
     }
-    return repeatedAttribute;
+}
+
+// The names of one element's attributes. Few are compared in pairs as they come, many are sorted.
+class AttributeNames {
+public:
+    // Whether a name was given twice.
+    bool HasRepeated(pugi::xml_attribute first) {
+        m_names.clear();
+        for (pugi::xml_attribute attribute = first; attribute; attribute = attribute.next_attribute()) {
+            const std::string_view name = attribute.name();
+            if (m_names.size() < kFew && std::ranges::find(m_names, name) != m_names.end()) return true;
+            m_names.push_back(name);
+        }
+        if (m_names.size() <= kFew) return false;
+        std::ranges::sort(m_names);
+        return std::ranges::adjacent_find(m_names) != m_names.end();
+    }
+
+private:
+    static constexpr size_t kFew = 8;
+    std::vector<std::string_view> m_names;
+};
+
+// pugixml keeps an attribute that is given twice: the first element that has one, in the order of the text,
+// is a fault.
+void CheckAttributes(const pugi::xml_document& tree) {
+    AttributeNames names;
+    pugi::xml_node node = tree.first_child();
+    while (node) {
+        if (const pugi::xml_attribute first = node.first_attribute();
+            first && first.next_attribute() && node.type() == pugi::node_element && names.HasRepeated(first)) {
+            FailAt(node, "Repeated attribute");
+        }
+        if (const pugi::xml_node child = node.first_child()) {
+            node = child;
+            continue;
+        }
+        while (node && !node.next_sibling()) node = node.parent();
+        if (node) node = node.next_sibling();
+    }
 }
 
 void CheckTopLevel(const pugi::xml_document& tree, size_t end) {
@@ -198,14 +233,15 @@ void CheckTopLevel(const pugi::xml_document& tree, size_t end) {
 }
 
 pugi::xml_document Parse(std::string_view xml) {
-    CheckEncoding(xml);
+    const References references = CheckCharacters(xml);
     pugi::xml_document tree;
     const auto result = tree.load_buffer(xml.data(), xml.size(), kParseOptions, pugi::encoding_utf8);
     if (result.status == pugi::status_out_of_memory) throw std::bad_alloc();
     if (!result) throw Fault{size_t(result.offset), result.description()};
-    const std::optional<size_t> repeatedAttribute = CheckMarkup(xml);
+    if (references.invalid) throw Fault{*references.invalid, "Invalid character or entity reference"};
+    if (references.isUnknown) CheckReferences(xml);
     CheckTopLevel(tree, xml.size());
-    if (repeatedAttribute) throw Fault{*repeatedAttribute, "Repeated attribute"};
+    CheckAttributes(tree);
     return tree;
 }
 

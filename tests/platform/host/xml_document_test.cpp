@@ -243,6 +243,9 @@ TEST(XmlText, SaysWhereATextIsMalformed) {
         {"<r a='<!--' b='&#x110000;'/>", 1, 16, "reference"},
         {"<r>&#4294967361;</r>", 1, 4, "reference"},
         {"<r>&nbsp;</r>", 1, 4, "reference"},
+        {"<r>&x;<!-- & --></r>", 1, 4, "reference"},
+        {"<r><!-- &x; --><?p &y;?><a b='&z;'/></r>", 1, 31, "reference"},
+        {"<?xml version='1.0'?>\n<r a='&amp;' b='&#;'/>", 2, 17, "reference"},
         {"<r>\n<a x='1' y='' x='2'/></r>", 2, 2, "Repeated attribute"},
         {"<!DOCTYPE r [<!ENTITY e 'x'>]><r>&e;</r>", 1, 1, "Document type"},
     };
@@ -274,10 +277,14 @@ TEST(XmlText, FindsAFaultWhereverItLies) {
         for (size_t padding = 1; padding <= 40; ++padding) {
             SCOPED_TRACE(std::string(fault) + " after " + std::to_string(padding));
             XmlParseError error;
-            const std::string xml = "<!--" + std::string(padding, 'x') + "-->\n" + std::string(fault);
-            EXPECT_EQ(ParseXml(xml, document.Out(), &error), kXmlMalformed);
-            EXPECT_EQ(std::pair(error.line, error.column), std::pair(unpadded.line + 1, unpadded.column));
-            EXPECT_THAT(error.message, HasSubstr(message));
+            // Behind a comment, and behind a declaration, which a reference check takes differently.
+            for (const std::string& xml : {"<!--" + std::string(padding, 'x') + "-->\n" + std::string(fault),
+                                          "<?xml version='1.0'" + std::string(padding, ' ') + "?>\n" +
+                                              std::string(fault)}) {
+                EXPECT_EQ(ParseXml(xml, document.Out(), &error), kXmlMalformed);
+                EXPECT_EQ(std::pair(error.line, error.column), std::pair(unpadded.line + 1, unpadded.column));
+                EXPECT_THAT(error.message, HasSubstr(message));
+            }
         }
     }
 }
