@@ -212,6 +212,7 @@ void DocumentPlainParse(benchmark::State& state) {
         pugi::xml_document document;
         return bool(document.load_buffer(text.data(), text.size()));
     });
+    state.counters["XML bytes per top-level object"] = double(text.size()) / double(state.range());
 }
 
 void DocumentLoad(benchmark::State& state) {

@@ -43,39 +43,6 @@ std::string_view AsUtf8(std::string_view xml, std::string& converted) {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-using Bytes = signed char __attribute__((vector_size(16)));
-
-// Sixteen bytes, each 0xFF where `Bytes` is true and 0 elsewhere, as two words.
-struct Found {
-    uint64_t halves[2];
-    explicit Found(Bytes marks) { std::memcpy(halves, &marks, sizeof halves); }
-    explicit operator bool() const { return (halves[0] | halves[1]) != 0; }
-    size_t First() const {
-        return halves[0] ? size_t(std::countr_zero(halves[0])) / 8 : 8 + size_t(std::countr_zero(halves[1])) / 8;
-    }
-};
-
-Bytes Load16(const char* text) {
-    Bytes bytes;
-    std::memcpy(&bytes, text, sizeof bytes);
-    return bytes;
-}
-
-template <char... Characters>
-Bytes AnyOf(Bytes bytes) {
-    return ((bytes == static_cast<signed char>(Characters)) | ...);
-}
-
-// Sixteen bytes at a time: the offset of the first of the characters at or after `from`, or the end.
-template <char... Characters>
-size_t FindFirstOf(std::string_view text, size_t from) {
-    for (; from + sizeof(Bytes) <= text.size(); from += sizeof(Bytes)) {
-        if (const Found found(AnyOf<Characters...>(Load16(text.data() + from))); found) return from + found.First();
-    }
-    while (from < text.size() && ((text[from] != Characters) && ...)) ++from;
-    return from;
-}
-
 bool StartsWithReference(std::string_view text) {
     for (std::string_view entity : {"&lt;", "&gt;", "&amp;", "&quot;", "&apos;"}) {
         if (text.starts_with(entity)) return true;
@@ -88,115 +55,24 @@ bool StartsWithReference(std::string_view text) {
     return c != 0 && c <= kLastCharacter && text.substr(end - text.data()).starts_with(';');
 }
 
-// The offset of the last character of the comment, CDATA section or processing instruction at `start`.
-size_t EndOfVerbatim(std::string_view xml, size_t start) {
-    constexpr std::string_view kBrackets[][2] = {{"<!--", "-->"}, {"<![CDATA[", "]]>"}, {"<?", "?>"}};
-    for (const auto& [opening, closing] : kBrackets) {
-        if (!xml.substr(start).starts_with(opening)) continue;
-        return std::min(xml.find(closing, start + opening.size()), xml.size()) + closing.size() - 1;
-    }
-    throw Fault{start, "Document type declarations are not supported"};
-}
-
-// What the pass before the parse found of the references: the first that is none, or, when it met a comment,
-// a CDATA section, a processing instruction or a declaration before that, that it could not tell.
-struct References {
-    std::optional<size_t> invalid;
-    bool isUnknown = false;
-};
-
-// One pass over the text, sixteen bytes at a time: a character that is neither UTF-8 nor allowed is a fault
-// at once, as pugixml would otherwise read it. Up to the first part where a reference is not one (a comment
-// and the like, after the declaration at the start), every ampersand starts a reference, in a text or a value.
-References CheckCharacters(std::string_view xml) {
-    References references;
-    const size_t declarationEnd =
-        xml.starts_with("<?xml") && xml.size() > 5 && IsBlank(xml[5]) ? EndOfVerbatim(xml, 0) + 1 : 0;
-    size_t offset = 0;
-    const auto isMarked = [&](Bytes bytes) {
-        const Bytes outside = bytes <= 0;  // the high bit set, or the zero character
-        return references.isUnknown ? outside : outside | AnyOf<'&', '!', '?'>(bytes);
-    };
-    while (offset < xml.size()) {
-        if (offset + sizeof(Bytes) <= xml.size()) {
-            const Found found(isMarked(Load16(xml.data() + offset)));
-            if (!found) {
-                offset += sizeof(Bytes);
-                continue;
-            }
-            offset += found.First();
-        }
-        const char c = xml[offset];
-        if (static_cast<signed char>(c) <= 0) {
-            std::string_view rest = xml.substr(offset);
-            const char32_t taken = TakeCharacter(rest);
-            if (taken == 0) throw Fault{offset, "Zero character"};
-            if (taken == kNoCharacter || IsSurrogate(taken)) throw Fault{offset, "Neither UTF-8 nor UTF-16"};
-            offset = xml.size() - rest.size();
-            continue;
-        }
-        if (!references.isUnknown && offset >= declarationEnd) {
-            if (c == '&' && !references.invalid && !StartsWithReference(xml.substr(offset)))
-                references.invalid = offset;
-            if ((c == '!' || c == '?') && offset > 0 && xml[offset - 1] == '<' && !references.invalid)
-                references.isUnknown = true;
-        }
-        ++offset;
-    }
-    return references;
-}
-
-// Goes through the markup of a text whose tags pugixml has accepted, for references that are none, in texts
-// and values but not in comments, CDATA sections and processing instructions.
-void CheckReferences(std::string_view xml) {
-    for (size_t i = 0; i < xml.size(); ++i) {
-        // Text, up to a tag.
-        i = FindFirstOf<'&', '<'>(xml, i);
-        if (i == xml.size()) break;
-        if (xml[i] == '&') {
-            if (!StartsWithReference(xml.substr(i))) throw Fault{i, "Invalid character or entity reference"};
-            continue;
-        }
-        if (xml.substr(i).starts_with("<!") || xml.substr(i).starts_with("<?")) {
-            i = EndOfVerbatim(xml, i);
-            continue;
-        }
-        // A tag, with its values, up to its end.
-        for (++i;; ++i) {
-            i = FindFirstOf<'&', '"', '\'', '>'>(xml, i);
-            if (i == xml.size()) throw Fault{xml.size(), "Unfinished tag"};
-            const char c = xml[i];
-            if (c == '>') break;
-            if (c == '&') {
-                if (!StartsWithReference(xml.substr(i)))
-                    throw Fault{i, "Invalid character or entity reference"};
-                continue;
-            }
-            // A value, up to its closing quote.
-            for (i = FindFirstOf<'&', '"', '\''>(xml, i + 1); i < xml.size() && xml[i] != c;
-                 i = FindFirstOf<'&', '"', '\''>(xml, i + 1)) {
-                if (xml[i] == '&' && !StartsWithReference(xml.substr(i)))
-                    throw Fault{i, "Invalid character or entity reference"};
-            }
-            if (i == xml.size()) throw Fault{xml.size(), "Unfinished tag"};
-        }
-    }
-}
-
-// The names of one element's attributes. Few are compared in pairs as they come, many are sorted.
+// The names of one start tag's attributes. Few are compared in pairs as they come, many are sorted at its
+// end.
 class AttributeNames {
 public:
     // Whether a name was given twice.
-    bool HasRepeated(pugi::xml_attribute first) {
-        m_names.clear();
-        for (pugi::xml_attribute attribute = first; attribute; attribute = attribute.next_attribute()) {
-            const std::string_view name = attribute.name();
-            if (m_names.size() < kFew && std::ranges::find(m_names, name) != m_names.end()) return true;
-            m_names.push_back(name);
+    bool Add(std::string_view name) {
+        if (m_names.size() < kFew && std::ranges::find(m_names, name) != m_names.end()) return true;
+        m_names.push_back(name);
+        return false;
+    }
+    bool EndHasRepeated() {
+        bool isRepeated = false;
+        if (m_names.size() > kFew) {
+            std::ranges::sort(m_names);
+            isRepeated = std::ranges::adjacent_find(m_names) != m_names.end();
         }
-        if (m_names.size() <= kFew) return false;
-        std::ranges::sort(m_names);
-        return std::ranges::adjacent_find(m_names) != m_names.end();
+        m_names.clear();
+        return isRepeated;
     }
 
 private:
@@ -204,24 +80,192 @@ private:
     std::vector<std::string_view> m_names;
 };
 
-// pugixml keeps an attribute that is given twice: the first element that has one, in the order of the text,
-// is a fault.
-void CheckAttributes(const pugi::xml_document& tree) {
-    AttributeNames names;
-    pugi::xml_node node = tree.first_child();
-    while (node) {
-        if (const pugi::xml_attribute first = node.first_attribute();
-            first && first.next_attribute() && node.type() == pugi::node_element && names.HasRepeated(first)) {
-            FailAt(node, "Repeated attribute");
+// The places in a text where a byte may matter to the check: one of ! " # $ % & ' < = > ?, a byte that is not
+// ASCII, or the zero character. Found 64 bytes at a time, and handed out in order.
+class Marks {
+public:
+    explicit Marks(std::string_view text) : m_text(text) { Load(0); }
+
+    // The offset of the next mark at or after `from`, or the end.
+    size_t Next(size_t from) {
+        if (from >= m_block + kBlock) Load(from & ~(kBlock - 1));
+        uint64_t bits = m_bits & (~uint64_t(0) << (from - m_block));
+        while (!bits) {
+            if (m_block + kBlock >= m_text.size()) return m_text.size();
+            Load(m_block + kBlock);
+            bits = m_bits;
         }
-        if (const pugi::xml_node child = node.first_child()) {
-            node = child;
-            continue;
-        }
-        while (node && !node.next_sibling()) node = node.parent();
-        if (node) node = node.next_sibling();
+        return m_block + size_t(std::countr_zero(bits));
     }
-}
+
+private:
+    static constexpr size_t kBlock = 64;
+    using Bytes = unsigned char __attribute__((vector_size(16)));
+
+    void Load(size_t block) {
+        m_block = block;
+        const char* bytes = m_text.data() + block;
+        char padded[kBlock];
+        if (block + kBlock > m_text.size()) {
+            // What lies past the end is no mark.
+            std::memset(padded, ' ', kBlock);
+            std::memcpy(padded, bytes, m_text.size() - block);
+            bytes = padded;
+        }
+        m_bits = 0;
+        for (size_t part = 0; part < kBlock; part += sizeof(Bytes)) {
+            Bytes b;
+            std::memcpy(&b, bytes + part, sizeof b);
+            const Bytes marked = (b - 1 >= 0x7F) | (b - '!' <= '\'' - '!') | (b - '<' <= '?' - '<');
+            uint64_t halves[2];
+            std::memcpy(halves, &marked, sizeof halves);
+            for (size_t half = 0; half < 2; ++half) {
+                // The top bit of each byte, gathered into eight bits.
+                const uint64_t gathered = ((halves[half] & 0x8080808080808080) * 0x0002040810204081) >> 56;
+                m_bits |= gathered << (part + half * 8);
+            }
+        }
+    }
+
+    std::string_view m_text;
+    size_t m_block = 0;
+    uint64_t m_bits = 0;
+};
+
+// One pass over a text, before pugixml parses it, for the faults that pugixml passes over. A character that
+// is neither UTF-8 nor allowed is a fault at once, wherever it lies. The rest is kept for after the parse,
+// and means something only if pugixml has accepted the markup: the first reference that is none (in a text or
+// a value, not in a comment, a CDATA section or a processing instruction) or other fault of the markup, and
+// the first start tag that gives an attribute twice.
+class TextCheck {
+public:
+    explicit TextCheck(std::string_view xml) : m_xml(xml) {
+        Marks marks(xml);
+        State state = kText;
+        size_t tagName = 0;
+        char quote = 0;
+        std::string_view closing;  // and where what it closes began
+        size_t body = 0;
+        for (size_t i = marks.Next(0); i < m_xml.size(); i = marks.Next(i)) {
+            const char c = m_xml[i];
+            if (static_cast<signed char>(c) <= 0) {
+                i = AfterCharacter(i);
+                continue;
+            }
+            switch (state) {
+                case kText:
+                    if (c == '&') {
+                        CheckReference(i);
+                    } else if (c == '<') {
+                        if (At(i + 1, "/")) {
+                            state = kEndTag;
+                        } else if (At(i + 1, "!") || At(i + 1, "?")) {
+                            closing = Closing(i);
+                            if (closing.empty()) {
+                                Fail(i, "Document type declarations are not supported");
+                                state = kDone;
+                            } else {
+                                state = kVerbatim;
+                                i += (closing == "?>" ? 2 : closing == "]]>" ? 9 : 4) - 1;
+                                body = i + 1;
+                            }
+                        } else {
+                            state = kStartTag;
+                            tagName = i + 1;
+                        }
+                    }
+                    break;
+                case kEndTag:
+                    if (c == '>') state = kText;
+                    break;
+                case kVerbatim:
+                    if (c == '>' && i + 1 >= body + closing.size() && At(i + 1 - closing.size(), closing))
+                        state = kText;
+                    break;
+                case kStartTag:
+                    if (c == '>') {
+                        if (m_names.EndHasRepeated() && !m_repeatedAttribute) m_repeatedAttribute = tagName;
+                        state = kText;
+                    } else if (c == '&') {
+                        CheckReference(i);
+                    } else if (c == '=') {
+                        AddAttribute(tagName, i);
+                    } else if (c == '"' || c == '\'') {
+                        quote = c;
+                        state = kValue;
+                    }
+                    break;
+                case kValue:
+                    if (c == '&') {
+                        CheckReference(i);
+                    } else if (c == quote) {
+                        state = kStartTag;
+                    }
+                    break;
+                case kDone: break;
+            }
+            if (m_fault) state = kDone;
+            ++i;
+        }
+        if (state == kStartTag || state == kValue || state == kEndTag) Fail(m_xml.size(), "Unfinished tag");
+    }
+
+    // The first fault of the markup, if pugixml has accepted it.
+    const std::optional<Fault>& MarkupFault() const { return m_fault; }
+    // The first start tag that gives an attribute twice; a fault after those of the top level.
+    std::optional<Fault> RepeatedAttribute() const {
+        if (!m_repeatedAttribute) return std::nullopt;
+        return Fault{*m_repeatedAttribute, "Repeated attribute"};
+    }
+
+private:
+    enum State { kText, kEndTag, kVerbatim, kStartTag, kValue, kDone };
+
+    bool At(size_t offset, std::string_view text) const {
+        return offset <= m_xml.size() && m_xml.substr(offset).starts_with(text);
+    }
+
+    // Where a character that is not ASCII ends, less one.
+    size_t AfterCharacter(size_t offset) const {
+        std::string_view rest = m_xml.substr(offset);
+        const char32_t c = TakeCharacter(rest);
+        if (c == 0) throw Fault{offset, "Zero character"};
+        if (c == kNoCharacter || IsSurrogate(c)) throw Fault{offset, "Neither UTF-8 nor UTF-16"};
+        return m_xml.size() - rest.size();
+    }
+
+    void Fail(size_t offset, const char* message) {
+        if (!m_fault) m_fault = Fault{offset, message};
+    }
+
+    void CheckReference(size_t offset) {
+        if (!StartsWithReference(m_xml.substr(offset))) Fail(offset, "Invalid character or entity reference");
+    }
+
+    // How the comment, CDATA section or processing instruction at `start` ends; empty when it is none.
+    std::string_view Closing(size_t start) const {
+        constexpr std::string_view kBrackets[][2] = {{"<!--", "-->"}, {"<![CDATA[", "]]>"}, {"<?", "?>"}};
+        for (const auto& [opening, closing] : kBrackets) {
+            if (At(start, opening)) return closing;
+        }
+        return {};
+    }
+
+    // The name before the '=' at `equals`.
+    void AddAttribute(size_t tagName, size_t equals) {
+        size_t end = equals;
+        while (end > tagName && IsBlank(m_xml[end - 1])) --end;
+        size_t start = end;
+        while (start > tagName && !IsBlank(m_xml[start - 1])) --start;
+        if (m_names.Add(m_xml.substr(start, end - start)) && !m_repeatedAttribute)
+            m_repeatedAttribute = tagName;
+    }
+
+    std::string_view m_xml;
+    std::optional<Fault> m_fault;
+    std::optional<size_t> m_repeatedAttribute;
+    AttributeNames m_names;
+};
 
 void CheckTopLevel(const pugi::xml_document& tree, size_t end) {
     const pugi::xml_node root = tree.document_element();
@@ -233,15 +277,14 @@ void CheckTopLevel(const pugi::xml_document& tree, size_t end) {
 }
 
 pugi::xml_document Parse(std::string_view xml) {
-    const References references = CheckCharacters(xml);
+    const TextCheck check(xml);
     pugi::xml_document tree;
     const auto result = tree.load_buffer(xml.data(), xml.size(), kParseOptions, pugi::encoding_utf8);
     if (result.status == pugi::status_out_of_memory) throw std::bad_alloc();
     if (!result) throw Fault{size_t(result.offset), result.description()};
-    if (references.invalid) throw Fault{*references.invalid, "Invalid character or entity reference"};
-    if (references.isUnknown) CheckReferences(xml);
+    if (check.MarkupFault()) throw *check.MarkupFault();
     CheckTopLevel(tree, xml.size());
-    CheckAttributes(tree);
+    if (const auto repeated = check.RepeatedAttribute()) throw *repeated;
     return tree;
 }
 

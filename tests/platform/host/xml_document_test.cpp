@@ -64,6 +64,7 @@ TEST(XmlDom, GivesEachKindOfNodeItsInterface) {
         {"<r>\n  <a/>\n  <!-- & <b> -->\n  <?p & ?>\n  <q:é/>\n</r>", "<a>|?|?|<q:é>|"},
         {"<r a='\"><!--'>x &lt;&#x41;<![CDATA[<&>]]><a/> y</r>", "x <A|<&>|<a>| y|"},
         {"<r> \r\n </r>", " \n |"},
+        {"<r><!-->&x;--><?p &y;?></r>", "?|?|"},
         {"<r></r>", ""},
     };
     for (const auto& c : cases) {
@@ -278,9 +279,9 @@ TEST(XmlText, FindsAFaultWhereverItLies) {
             SCOPED_TRACE(std::string(fault) + " after " + std::to_string(padding));
             XmlParseError error;
             // Behind a comment, and behind a declaration, which a reference check takes differently.
-            for (const std::string& xml : {"<!--" + std::string(padding, 'x') + "-->\n" + std::string(fault),
-                                          "<?xml version='1.0'" + std::string(padding, ' ') + "?>\n" +
-                                              std::string(fault)}) {
+            for (const std::string& xml :
+                 {"<!--" + std::string(padding, 'x') + "-->\n" + std::string(fault),
+                  "<?xml version='1.0'" + std::string(padding, ' ') + "?>\n" + std::string(fault)}) {
                 EXPECT_EQ(ParseXml(xml, document.Out(), &error), kXmlMalformed);
                 EXPECT_EQ(std::pair(error.line, error.column), std::pair(unpadded.line + 1, unpadded.column));
                 EXPECT_THAT(error.message, HasSubstr(message));
