@@ -29,8 +29,5 @@ void SingleStyle::Save(const PropertyElement& xml) const {
         WriteChildString(xml.parent, xml.name, own->text, xml.context);
         return;
     }
-    const bool carried =
-        (value & ~(kStyleBits | kChartBit)) == 0 && CReportStyleEnumTagMap.FindValue(value & kStyleBits);
-    if (!carried) RaiseIfFailed(E_INVALIDARG);
     StyleWithChart::Save(xml);
 }

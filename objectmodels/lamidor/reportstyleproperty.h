@@ -15,8 +15,8 @@ struct StyleWithChart : PlainValue<QzReportStyleEnum> {
 };
 
 // A value that has a text of its own is written as that text alone, which readers of a single text rely on;
-// any other in the form above. One that neither form carries would read back as another and is refused with
-// E_INVALIDARG.
+// any other in the form above, so that a save never fails for a value that a put took or a load gave. What
+// that form cannot carry reads back as another value: 10 is written as "None", 0x10A as "None,WithChart".
 struct SingleStyle : StyleWithChart {
     using StyleWithChart::StyleWithChart;
     void Save(const PropertyElement& xml) const;

@@ -29,44 +29,55 @@ TEST_F(ReportOptionsTest, AMissingElementGivesZeroOrNoneButLeavesAnEnumerationWi
     EXPECT_EQ(GetText(fresh, u"PreferredView"), "1");
 }
 
-TEST_F(ReportOptionsTest, AStyleIsWrittenAsItsOwnTextOrWithTheChartAfterItAndNeverLostUnsaid) {
+// Through a whole document, whose save no style that a put took or a load gave may fail.
+TEST_F(ReportOptionsTest, AStyleIsWrittenAsItsOwnTextOrAsTheDefinitionWritesIt) {
     const struct {
         int32_t style;
-        const char* text;  // null: the value cannot be written
+        const char* text;
+        int32_t reloaded;
     } cases[] = {
-        {255, "None"},
-        {0, "Standard"},
-        {9, "MaroonTealBox"},
-        {0x100, "WithChart"},
-        {0x105, "ExecutiveLeadingBreak,WithChart"},
-        {0x1FF, "None,WithChart"},
-        {10, nullptr},
-        {0x10A, nullptr},
-        {0x205, nullptr},
-        {-1, nullptr},
+        {255, "None", 255},
+        {0, "Standard", 0},
+        {9, "MaroonTealBox", 9},
+        {0x100, "WithChart", 0x100},
+        {0x105, "ExecutiveLeadingBreak,WithChart", 0x105},
+        {0x1FF, "None,WithChart", 0x1FF},
+        {10, "None", 255},
+        {0x10A, "None,WithChart", 0x1FF},
+        {0x205, "ExecutiveLeadingBreak", 5},
+        {-1, "None,WithChart", 0x1FF},
     };
-    for (const auto& [style, text] : cases) {
+    for (const auto& [style, text, reloaded] : cases) {
         SCOPED_TRACE(style);
-        const auto options = Create<coclass::ReportOptions>();
-        Put(options, u"ReportStyle", style);
-        if (!text) {
-            EXPECT_EQ(QueryAs<ISPersistXml>(options)->Save(ElementWith(), 1, nullptr), E_INVALIDARG);
-            continue;
-        }
-        EXPECT_THAT(SaveXml(options), HasSubstr("<ReportStyle>" + std::string(text) + "</ReportStyle>"));
-        EXPECT_EQ(GetText(Reloaded(options), u"ReportStyle"), std::to_string(style));
+        const auto document = Make<coclass::ReportDocument>();
+        Put(At(document, {u"ReportOptions"}), u"ReportStyle", style);
+        EXPECT_THAT(SaveXml(document), HasSubstr("<ReportStyle>" + std::string(text) + "</ReportStyle>"));
+        EXPECT_EQ(GetText(At(Reloaded(document), {u"ReportOptions"}), u"ReportStyle"),
+                  std::to_string(reloaded));
     }
 }
 
-TEST_F(ReportOptionsTest, AStoredStyleIsReadAsTheDefinitionReadsItsOwn) {
-    const std::pair<const char*, int32_t> cases[] = {
-        {"Table", 3}, {"WithChart", 0x100}, {" Shade , WithChart ", 0x107}, {"standard", 255}, {"", 255},
+TEST_F(ReportOptionsTest, AStoredStyleIsReadAsTheDefinitionReadsItsOwnAndSavesAgain) {
+    const struct {
+        const char* text;
+        int32_t style;
+        const char* saved;
+    } cases[] = {
+        {"Table", 3, "Table"},
+        {"WithChart", 0x100, "WithChart"},
+        {" Shade , WithChart ", 0x107, "Shade,WithChart"},
+        {"MaroonTealBox,ExecutiveTrailingBreak", 15, "None"},
+        {"standard", 255, "None"},
+        {"", 255, "None"},
     };
-    for (const auto& [text, style] : cases) {
+    for (const auto& [text, style, saved] : cases) {
         SCOPED_TRACE(text);
-        const auto options = Create<coclass::ReportOptions>();
-        Require(LoadXml(options, std::string("<ReportStyle>") + text + "</ReportStyle>"));
-        EXPECT_EQ(GetText(options, u"ReportStyle"), std::to_string(style));
+        const auto document = Make<coclass::ReportDocument>();
+        Require(LoadXml(document,
+                        std::string("<ReportOptions xsi:type='TarvelReports.ReportOptions'><ReportStyle>") +
+                            text + "</ReportStyle></ReportOptions>"));
+        EXPECT_EQ(GetText(At(document, {u"ReportOptions"}), u"ReportStyle"), std::to_string(style));
+        EXPECT_THAT(SaveXml(document), HasSubstr("<ReportStyle>" + std::string(saved) + "</ReportStyle>"));
     }
 }
 
