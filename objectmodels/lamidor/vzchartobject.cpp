@@ -30,16 +30,13 @@ class CVZChartObject : public ReportObjectClass<CVZChartObject, qzReportObjectKi
                                                .sourceFile = u"vzchartobject",
                                                .line = __LINE__};
 
-    // Replaced by a put, never taken away. A chart that holds none leaves its target's as it is.
-    struct Definition : LazyObject<coclass::ChartDefinition, kCreateDefinition> {
-        HRESULT Put(IQORChartDefinition* given) { return given ? LazyObject::Put(given) : E_POINTER; }
-        HRESULT CopyTo(auto put, VARIANT_BOOL deep) const {
-            return value ? LazyObject::CopyTo(put, deep) : S_OK;
-        }
-    };
-
 public:
-    VZ_PROPERTY(ChartDefinition, Definition);
+    // The putter refuses none, which a copy of a chart without a definition has to carry over: onto a chart
+    // of this class it goes straight into the member, so that a copy that succeeds leaves two equal charts.
+    VZ_PROPERTY_WITH_OWN_PUT(ChartDefinition, LazyObject<coclass::ChartDefinition, kCreateDefinition>);
+    HRESULT put_ChartDefinition(IQORChartDefinition* given) override {
+        return given ? m_ChartDefinition.Put(given) : E_POINTER;
+    }
     VZ_PROPERTY(ChartStyle, LazyObject<coclass::ChartStyle, kCreateStyle>);
 
     CVZChartObject() {
@@ -48,7 +45,7 @@ public:
     }
 
     static constexpr auto Properties() {
-        return PropertyTable(ReportObjectProperties(), Row<ChartDefinition>{u"ChartDefinition"},
+        return PropertyTable(ReportObjectProperties(), DirectCopyRow<ChartDefinition>{u"ChartDefinition"},
                              Row<ChartStyle>{u"ChartStyle"});
     }
 

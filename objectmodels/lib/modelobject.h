@@ -64,9 +64,10 @@ struct CopyOnlyRow : Row<Property> {
     void Serialize(auto&, const _xml_util::XmlElement&, bool, IUnknown*) const {}
 };
 
-// A property whose putter also sets other properties, which a copy carries over by themselves. Onto an object
-// of the same class the value goes straight into the member, so that the putter cannot overwrite, or change
-// in a shared sub-object, what the copy has carried over; onto another class the putter runs.
+// A property whose putter also sets other properties, which a copy carries over by themselves, or refuses a
+// value that a copy has to carry over. Onto an object of the same class the value goes straight into the
+// member, so that the putter cannot overwrite, or change in a shared sub-object, what the copy has carried
+// over, nor refuse it; onto another class the putter runs.
 template <class Property>
 struct DirectCopyRow : Row<Property> {
     HRESULT Copy(auto& self, auto& target, VARIANT_BOOL deep) const {

@@ -406,21 +406,26 @@ TEST_F(ChartObjectTest, APlaceThatNoSectionCodeHoldsIsRefusedAndTheCodeKept) {
     }
 }
 
-TEST_F(ChartObjectTest, AChartWithoutADefinitionIsClonedAndCopiedWithoutTakingTheTargetsAway) {
-    const auto fresh = Create<coclass::ChartObject>();
-    EXPECT_EQ(fresh->put_ChartDefinition(nullptr), E_POINTER);
+TEST_F(ChartObjectTest, AChartWithoutADefinitionIsClonedAndCopiedAsOneWithout) {
     for (const VARIANT_BOOL deep : {VARIANT_FALSE, VARIANT_TRUE}) {
+        SCOPED_TRACE(deep);
+        const auto fresh = Create<coclass::ChartObject>();
+        EXPECT_EQ(fresh->put_ChartDefinition(nullptr), E_POINTER);
         CComPtr<IQORReportObject> clone;
         ASSERT_EQ(fresh->Clone(deep, clone.Out()), S_OK);
         EXPECT_THAT(SaveXml(clone), HasSubstr("<ChartDefinition/><ChartStyle/>"));
+
+        // Comparing gives both a definition, so the copy is looked at first.
+        const auto target = Create<coclass::ChartObject>();
+        Put(GetObject(target, u"ChartDefinition"), u"ChartType", int32_t(qzChartTypeDetail));
+        Require(fresh->CopyTo(target, deep));
+        EXPECT_THAT(SaveXml(target), HasSubstr("<ChartDefinition/><ChartStyle/>"));
+        EXPECT_TRUE(AreEqual(fresh, target));
     }
 
     const auto target = Create<coclass::ChartObject>();
-    const auto definition = GetObject(target, u"ChartDefinition");
-    Put(definition, u"ChartType", int32_t(qzChartTypeDetail));
+    Put(GetObject(target, u"ChartDefinition"), u"ChartType", int32_t(qzChartTypeDetail));
     EXPECT_EQ(target->put_ChartDefinition(nullptr), E_POINTER);
-    Require(fresh->CopyTo(target, VARIANT_TRUE));
-    EXPECT_TRUE(IsSameObject(GetObject(target, u"ChartDefinition"), definition));
 
     // A load without the elements leaves none, which the next get makes afresh.
     Require(LoadXml(target, "<Width>10</Width>"));
