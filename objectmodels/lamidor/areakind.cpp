@@ -40,13 +40,14 @@ void WriteAreaKind(IXMLDOMElement* element, int32_t kind, IUnknown* context) {
     WriteChildString(element, kTypeElement, found->type, context);
 }
 
-QzAreaSectionKindEnum ReadAreaKind(IXMLDOMElement* element) {
+void ReadAreaKind(IXMLDOMElement* element, QzAreaSectionKindEnum& kind) {
+    kind = qzAreaSectionKindInvalid;
     const CComBSTR pair = ReadChildBSTR(element, kPairElement);
     const CComBSTR type = ReadChildBSTR(element, kTypeElement);
     const auto found = std::ranges::find_if(kPairs, [&](const KindPair& known) {
         return EqualsIgnoreCase(pair.View(), known.pair) && EqualsIgnoreCase(type.View(), known.type);
     });
-    return found == std::end(kPairs) ? qzAreaSectionKindInvalid : found->kind;
+    if (found != std::end(kPairs)) kind = found->kind;
 }
 
 }  // namespace _xml_util

@@ -2,6 +2,7 @@
 
 #include "objectmodels/lamidor/vzlamidor.idl.h"
 #include "tests/support/model.h"
+#include "tests/support/standard_dom.h"
 
 namespace {
 
@@ -86,6 +87,28 @@ TEST_F(AreaKindTest, BothTextsMustMatchAPairInAnyLetterCase) {
             Require(LoadXml(object, xml));
             EXPECT_EQ(GetText(object, u"Kind"), std::to_string(kind));
         }
+    }
+}
+
+// Each run fails one more DOM call of the load, and notes what kind a failed load left: the old one ('o')
+// while the failure comes before the kind is read, none ('n') once the codec has begun, the kind read ('r')
+// after it. A failure that the format counts as no answer fails nothing.
+TEST_F(AreaKindTest, AReadThatFailsLeavesNoKindRatherThanTheOldOne) {
+    const std::string xml = "<AreaPairType>qzs:Report</AreaPairType><AreaType>qzs:Header</AreaType>";
+    for (const auto& kinded : kKindedClasses) {
+        std::string left;
+        for (size_t number = 0;; ++number) {
+            const auto object = New(kinded.clsid);
+            Put(object, u"Kind", 3);
+            const auto calls = std::make_shared<CallFailure>(number, kXmlWriteFault);
+            const HRESULT status = QueryAs<ISPersistXml>(object)->Load(
+                WithStandardInterfacesOnly(ElementWith(xml), calls), nullptr);
+            if (!calls->HasStruck()) break;
+            if (SUCCEEDED(status)) continue;
+            const std::string kind = GetText(object, u"Kind");
+            left += kind == "3" ? 'o' : kind == "0" ? 'n' : 'r';
+        }
+        EXPECT_THAT(left, testing::MatchesRegex("o+n+r*")) << GetText(New(kinded.clsid), u"ClassName");
     }
 }
 
