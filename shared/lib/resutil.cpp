@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/os/last_error.h"
 #include "platform/os/unicode.h"
 #include "shared/lib/modulefilename.h"
 
@@ -22,6 +23,18 @@ std::u16string ResourceBasePath(HMODULE module) {
     path.replace_filename(hasBaseName ? ToUtf8(text) : path.stem().native());
     return ToUtf16(path.native()) + u"_RES";
 }
+
+// The candidates that do not load are no failure of the caller's: its thread's last error text, which would
+// then stand beside some later, unrelated failure, is put back as it was.
+class LastErrorTextKept {
+public:
+    LastErrorTextKept() : m_text(GetLastErrorText()) {}
+    LastErrorTextKept(const LastErrorTextKept&) = delete;
+    ~LastErrorTextKept() { SetLastErrorText(m_text); }
+
+private:
+    std::string m_text;
+};
 
 }  // namespace
 
@@ -56,6 +69,7 @@ HMODULE TryLoadResourceDLL(const std::u16string& basePath, LANGID language) {
 }
 
 HMODULE LoadResourceDLL(HMODULE module, LANGID language) try {
+    const LastErrorTextKept lastErrorText;
     const std::u16string basePath = ResourceBasePath(module);
     LoadedLibrary library(basePath.empty() ? nullptr : TryLoadResourceDLL(basePath, language));
     auto* getVersion = GetExport<uint32_t()>(library.get(), "GetResDllVersion");

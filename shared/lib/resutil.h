@@ -1,5 +1,6 @@
 // Language resource libraries: modules beside this one whose names carry a language tag, accepted only when
-// they report the resource version that this module expects. A failed lookup is reported to no one.
+// they report the resource version that this module expects. A failed lookup is reported to no one, and no
+// lookup changes the thread's last error text.
 #pragma once
 
 #include <map>

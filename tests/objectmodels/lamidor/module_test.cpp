@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "objectmodels/lamidor/vzlamidor.idl.h"
+#include "platform/os/last_error.h"
 #include "platform/os/library.h"
 #include "platform/registry/registry.h"
 #include "tests/objectmodels/lamidor/registered_classes.h"
@@ -139,7 +140,10 @@ TEST_F(ModuleTest, TheResourceLibraryComesWithTheFirstLockAndGoesWhenTheHostAsks
     EXPECT_FALSE(IsLoaded(LAMIDOR_RES_EN_PATH));
 
     for (int cycle = 0; cycle < 2; ++cycle) {
+        // Found after the names before it did not load, which leaves no last error text behind.
+        SetLastErrorText("");
         auto border = Create<coclass::Border>();
+        EXPECT_EQ(GetLastErrorText(), "");
         EXPECT_EQ(canUnloadNow(), S_FALSE);
         border.Release();
         EXPECT_TRUE(IsLoaded(LAMIDOR_RES_EN_PATH));

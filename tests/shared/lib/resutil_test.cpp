@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/os/last_error.h"
 #include "platform/os/unicode.h"
 #include "shared/lib/rescommodule.h"
 #include "tests/support/environment.h"
@@ -45,12 +46,15 @@ protected:
     LoadedLibrary m_library{LoadLibrary(Place(LAMIDOR_PATH, "renamed.so").c_str())};
 };
 
+// The names that do not load leave the thread's last error text as it was.
 TEST_F(ResourceLookupTest, TriesTheNeutralNameThenThreeLettersThenTwo) {
+    SetLastErrorText("earlier");
     EXPECT_EQ(Found(kGerman), "");
     for (const char* name : {"Lamidor_RES_DE.so", "Lamidor_RES_DEU.so", "Lamidor_RES_xx.so"}) {
         EXPECT_EQ(Found(kFrench), "");
         Place(RIGHT_RESOURCES_PATH, name);
         EXPECT_EQ(Found(kGerman), name);
+        EXPECT_EQ(GetLastErrorText(), "earlier");
     }
     EXPECT_EQ(Found(/*without an abbreviation*/ 0x47F), "Lamidor_RES_xx.so");
 }
