@@ -1,6 +1,10 @@
 #include "platform/host/object_document.h"
 
+#include <string>
+
 #include "platform/host/xml_document.h"
+#include "platform/os/last_error.h"
+#include "platform/os/unicode.h"
 #include "platform/registry/registry_scope.h"
 
 namespace {
@@ -25,7 +29,8 @@ HRESULT SaveObject(IXMLDOMDocument* document, IXMLDOMElement* root, IUnknown* ob
     return FAILED(status) ? status : persist->Save(element, 1, context);
 }
 
-HRESULT LoadObject(IXMLDOMElement* element, IUnknown* context, CComPtr<IUnknown>& object) {
+// A failure says in the last error text which element it was, counted from 1, and of which type.
+HRESULT LoadObject(IXMLDOMElement* element, size_t position, IUnknown* context, CComPtr<IUnknown>& object) {
     CComBSTR typeName;
     CLSID clsid;
     CComPtr<ISPersistXml> persist;
@@ -33,7 +38,13 @@ HRESULT LoadObject(IXMLDOMElement* element, IUnknown* context, CComPtr<IUnknown>
     if (SUCCEEDED(status)) status = CLSIDFromProgID(typeName ? typeName.Get() : u"", &clsid);
     if (SUCCEEDED(status)) status = persist.CoCreateInstance(clsid, CLSCTX_INPROC_SERVER);
     if (SUCCEEDED(status)) status = persist->Load(element, context);
-    return FAILED(status) ? status : QueryInterface(persist, object.Out());
+    if (SUCCEEDED(status)) return QueryInterface(persist, object.Out());
+
+    CComBSTR tagName;
+    element->get_tagName(tagName.Out());
+    SetLastErrorText("cannot load element " + std::to_string(position) + " under the root, \"" +
+                     ToUtf8(tagName.View()) + "\" of type \"" + ToUtf8(typeName.View()) + "\"");
+    return status;
 }
 
 }  // namespace
@@ -64,8 +75,10 @@ HRESULT LoadObjects(IXMLDOMDocument* document, IUnknown* context, std::vector<CC
         std::vector<CComPtr<IUnknown>> loaded;
         while (SUCCEEDED(status) && node) {
             const auto current = std::move(node);
-            if (const auto element = QueryAs<IXMLDOMElement>(current))
-                status = LoadObject(element, context, loaded.emplace_back());
+            if (const auto element = QueryAs<IXMLDOMElement>(current)) {
+                const size_t position = loaded.size() + 1;
+                status = LoadObject(element, position, context, loaded.emplace_back());
+            }
             if (SUCCEEDED(status)) status = current->get_nextSibling(node.Out());
         }
         if (FAILED(status)) return status;

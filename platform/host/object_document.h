@@ -12,4 +12,5 @@ HRESULT SaveObjects(std::span<const CComPtr<IUnknown>> objects, IUnknown* contex
                     IXMLDOMDocument** document);
 
 // Creates an object for each element under the root, through the registry by its type name, and loads it.
+// When one fails, GetLastErrorText says which element it was and of which type.
 HRESULT LoadObjects(IXMLDOMDocument* document, IUnknown* context, std::vector<CComPtr<IUnknown>>& objects);

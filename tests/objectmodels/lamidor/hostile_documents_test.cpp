@@ -3,6 +3,8 @@
 #include "objectmodels/lamidor/vzlamidor.idl.h"
 #include "objectmodels/lib/nesting.h"
 #include "platform/automation/error_info.h"
+#include "platform/host/object_document.h"
+#include "platform/os/last_error.h"
 #include "tests/support/model.h"
 
 namespace {
@@ -40,6 +42,32 @@ TEST_F(HostileDocumentTest, EachFaultHasItsStatusAndSetsNoErrorInformation) {
         EXPECT_EQ(LoadWithContext(Create<coclass::FontColor>(), content), status) << content;
         CComPtr<IErrorInfo> info;
         EXPECT_EQ(GetErrorInfo(0, info.Out()), S_FALSE);
+    }
+}
+
+// The host kit's load of a whole document names the element under the root that failed, counting only
+// elements, and its type.
+TEST_F(HostileDocumentTest, ADocumentThatDoesNotLoadSaysWhichObjectFailed) {
+    const struct {
+        std::string objects;
+        HRESULT status;
+        std::string said;
+    } cases[] = {
+        {"<Object xsi:type='TarvelReports.Border'/><Object xsi:type='TarvelReports.Nothing'/>",
+         CO_E_CLASSSTRING, "element 2 under the root, \"Object\" of type \"TarvelReports.Nothing\""},
+        {"<Thing xsi:type='TarvelReports.FontColor'><Color>red</Color></Thing>", DISP_E_TYPEMISMATCH,
+         "element 1 under the root, \"Thing\" of type \"TarvelReports.FontColor\""},
+        {"text<!-- note --><Object xsi:type='TarvelReports.Border'/><Object/>", CO_E_CLASSSTRING,
+         "element 2 under the root, \"Object\" of type \"\""},
+    };
+    for (const auto& c : cases) {
+        CComPtr<IXMLDOMDocument> document;
+        Require(ParseXml(
+            "<Objects xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance'>" + c.objects + "</Objects>",
+            document.Out()));
+        std::vector<CComPtr<IUnknown>> objects;
+        EXPECT_EQ(LoadObjects(document, MakeObject<XmlContext>(0), objects), c.status) << c.objects;
+        EXPECT_THAT(GetLastErrorText(), testing::EndsWith(c.said));
     }
 }
 
