@@ -55,6 +55,9 @@ private:
     ValueMap m_values;
 };
 
+// The registry's file, as the environment names it. Throws std::runtime_error when it names none.
+PLATFORM_API std::string RegistryFile();
+
 inline constexpr std::u16string_view HKEY_CLASSES_ROOT = u"HKEY_CLASSES_ROOT";
 inline constexpr std::u16string_view HKEY_LOCAL_MACHINE = u"HKEY_LOCAL_MACHINE";
 

@@ -13,9 +13,7 @@
 #include "platform/registry/registry_format.h"
 #include "platform/registry/registry_scope.h"
 
-namespace {
-
-std::string RegistryPath() {
+std::string RegistryFile() {
     const auto setting = [](const char* name) {
         const char* value = std::getenv(name);
         return std::string(value ? value : "");
@@ -25,6 +23,8 @@ std::string RegistryPath() {
     if (auto home = setting("HOME"); !home.empty()) return home + "/.config/lamidor/registry.reg";
     throw std::runtime_error("set LAMIDOR_REGISTRY or HOME to say where it is");
 }
+
+namespace {
 
 // One parsed version of the file. Writers replace the file, so a new version has a new inode; the file is
 // kept open so that its inode cannot be handed to a later version. Size and time catch an edit in place.
@@ -100,7 +100,7 @@ struct RegistryScopeAccess {
         RegistryScope* scope = currentScope;
         if (scope && IsCurrent(*scope)) return std::static_pointer_cast<const Version>(scope->m_read);
         const uint64_t changes = changesStored.load(std::memory_order_acquire);
-        path = RegistryPath();
+        path = RegistryFile();
         auto version = CurrentVersion(path);
         if (scope) {
             scope->m_read = version;
@@ -153,7 +153,7 @@ HRESULT UpdateRegistry(std::u16string_view root, const std::function<void(Regist
     std::string path;
     HRESULT failure = REGDB_E_WRITEREGDB;
     return Reporting(failure, path, [&] {
-        path = RegistryPath();
+        path = RegistryFile();
         // Links are followed, so that every writer locks and replaces the same file.
         path = std::filesystem::weakly_canonical(std::filesystem::absolute(path));
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());

@@ -7,6 +7,7 @@
 #include "platform/com/activation.h"
 #include "platform/os/last_error.h"
 #include "platform/os/unicode.h"
+#include "platform/registry/registry.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ ExitStatus Run(const char* path, bool unregister) {
     // Modules report no failure of unregistering, but the registry remembers that it could not be changed.
     const std::string reason = GetLastErrorText();
     if (SUCCEEDED(status) && (!unregister || reason.empty())) {
-        std::printf("%sed %s\n", verb, path);
+        std::printf("%sed %s in %s\n", verb, path, RegistryFile().c_str());
         return kSuccess;
     }
     std::fprintf(stderr, "regsvr: cannot %s %s: ", verb, path);

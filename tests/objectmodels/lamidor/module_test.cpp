@@ -121,9 +121,9 @@ TEST(RegistrationTool, TellsEachOutcomeByItsExitStatus) {
     expectRun("", 1, "usage");
     expectRun("missing.so", 3, "No such file");
     expectRun("'" LAMIDOR_RES_EN_PATH "'", 4, "does not export");
-    expectRun(library, 0, "registered");
+    expectRun(library, 0, "registered " LAMIDOR_PATH " in " + registry.File().string());
     EXPECT_NE(Classes().OpenKey(kBorderKey), nullptr);
-    expectRun("-u " + library, 0, "unregistered");
+    expectRun("-u " + library, 0, "unregistered " LAMIDOR_PATH " in " + registry.File().string());
     EXPECT_EQ(Classes().OpenKey(kBorderKey), nullptr);
 
     WriteFile(registry.File(), "not a registry");
