@@ -2,7 +2,23 @@
 
 #include <algorithm>
 
+#include "platform/automation/error_info.h"
+#include "platform/com/com_ptr.h"
+
 namespace {
+
+// The member's error information, which Invoke has taken from the thread into `exception`, goes back to the
+// thread, where the caller of a member called by its name finds it as after a direct call.
+void HandBack(const EXCEPINFO& exception) {
+    if (!exception.bstrDescription && !exception.bstrSource) return;
+    CComPtr<ICreateErrorInfo> error;
+    HRESULT status = CreateErrorInfo(error.Out());
+    if (SUCCEEDED(status)) status = error->SetDescription(exception.bstrDescription);
+    if (SUCCEEDED(status)) status = error->SetSource(exception.bstrSource);
+    if (SUCCEEDED(status)) status = error->SetHelpFile(exception.bstrHelpFile);
+    if (SUCCEEDED(status)) status = error->SetHelpContext(exception.dwHelpContext);
+    if (SUCCEEDED(status)) SetErrorInfo(0, QueryAs<IErrorInfo>(error));
+}
 
 HRESULT InvokeByName(IDispatch* object, const OLECHAR* name, uint16_t flags,
                      std::vector<CComVariant>& arguments, VARIANT* result) {
@@ -19,6 +35,7 @@ HRESULT InvokeByName(IDispatch* object, const OLECHAR* name, uint16_t flags,
     EXCEPINFO exception{};
     const HRESULT status = object->Invoke(member, IID_NULL, LOCALE_USER_DEFAULT, flags, &parameters, result,
                                           &exception, nullptr);
+    if (status == DISP_E_EXCEPTION) HandBack(exception);
     for (BSTR text : {exception.bstrSource, exception.bstrDescription, exception.bstrHelpFile})
         SysFreeString(text);
     return status == DISP_E_EXCEPTION && FAILED(exception.scode) ? exception.scode : status;

@@ -6,7 +6,7 @@
 #include "platform/automation/dispatch.h"
 
 // Arguments are given in the order of the parameters. When the member itself fails, the result is its own
-// status rather than DISP_E_EXCEPTION.
+// status rather than DISP_E_EXCEPTION, and its error information is on the thread, as after a direct call.
 HRESULT GetProperty(IDispatch* object, const OLECHAR* name, VARIANT* value,
                     std::vector<CComVariant> indexes = {});
 HRESULT PutProperty(IDispatch* object, const OLECHAR* name, CComVariant value,

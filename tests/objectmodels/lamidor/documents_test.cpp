@@ -267,6 +267,11 @@ TEST_F(ReportDocumentTest, EachObjectIsCreatedOnceByItsGetterAndAFailureIsRaised
         UnregisterClass(property.clsid);
         EXPECT_EQ(property.get(Create<coclass::ReportDocument>(), true), REGDB_E_CLASSNOTREG);
         EXPECT_THAT(ThreadErrorDescription(), EndsWith(" - " + ToUtf8(property.name)));
+        // By name as well: the host kit hands the error information back to the thread.
+        CComVariant none;
+        EXPECT_EQ(GetProperty(Create<coclass::ReportDocument>(), property.name, none.Out()),
+                  REGDB_E_CLASSNOTREG);
+        EXPECT_THAT(ThreadErrorDescription(), EndsWith(" - " + ToUtf8(property.name)));
         EXPECT_EQ(property.get(QueryAs<IQORReportDocument>(holders[i]), true), S_OK);
     }
 }
