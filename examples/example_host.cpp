@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "objectmodels/lamidor/vzlamidor.idl.h"
+#include "platform/automation/error_info.h"
 #include "platform/host/late_binding.h"
 #include "platform/host/object_document.h"
 #include "platform/host/xml_context.h"
@@ -25,12 +26,18 @@ namespace {
 
 using Object = CComPtr<IDispatch>;
 
-// Every call returns a status; a failed one ends the run with what it was doing.
+// Every call returns a status; a failed one ends the run with what it was doing, and with the description
+// that the failure left on the thread, if it left one.
 void Check(HRESULT status, const std::string& step) {
     if (SUCCEEDED(status)) return;
     char code[16];
     std::snprintf(code, sizeof code, "0x%08X", uint32_t(status));
-    throw std::runtime_error(step + " failed with status " + code);
+    CComPtr<IErrorInfo> info;
+    CComBSTR description;
+    const bool described =
+        GetErrorInfo(0, info.Out()) == S_OK && SUCCEEDED(info->GetDescription(description.Out()));
+    throw std::runtime_error(step + " failed with status " + code +
+                             (described ? ": " + ToUtf8(description.View()) : std::string()));
 }
 
 // Through the registry, by program identifier.
