@@ -183,7 +183,7 @@ TEST_F(ClassesTest, LateBindingNeedsTheRegisteredTypeLibraryUntilItHasBeenLoaded
 
 TEST_F(ClassesTest, CopyAndCompareRefuseMissingArgumentsAndObjectsOfAnotherKind) {
     const auto border = Create<coclass::Border>();
-    VARIANT_BOOL equal = VARIANT_FALSE;
+    VARIANT_BOOL equal = 2;  // neither of the two results, so that a missing argument shows that it left it
     EXPECT_EQ(border->Clone(VARIANT_TRUE, nullptr), E_POINTER);
     EXPECT_EQ(border->CopyTo(nullptr, VARIANT_TRUE), E_POINTER);
     EXPECT_EQ(border->Equals(nullptr, &equal), E_POINTER);
@@ -193,11 +193,13 @@ TEST_F(ClassesTest, CopyAndCompareRefuseMissingArgumentsAndObjectsOfAnotherKind)
     const auto font = QueryAs<IQORObject>(Create<coclass::Font>());
     EXPECT_EQ(QueryAs<IQORObject>(border)->Equals(font, &equal), E_POINTER);
     EXPECT_EQ(QueryAs<IQORObject>(border)->CopyTo(font, VARIANT_TRUE), E_POINTER);
+    EXPECT_EQ(equal, 2);
 
-    // Reading the formulas of either side would fail now.
+    // Reading the formulas of either side would fail now: a compare that fails once begun gives false.
     UnregisterClass(coclass::BorderConditionFormulas::clsid);
     EXPECT_TRUE(AreEqual(border, border));
     EXPECT_EQ(border->Equals(Create<coclass::Border>(), &equal), REGDB_E_CLASSNOTREG);
+    EXPECT_EQ(equal, VARIANT_FALSE);
 }
 
 TEST_F(ClassesTest, AFailedCloneLeavesTheCallersVariableAlone) {

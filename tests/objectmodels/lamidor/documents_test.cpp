@@ -145,11 +145,14 @@ TEST_F(LogonTest, ThePasswordIsNeverInASavedDocumentNorInAnErrorText) {
     const auto outsideTheCodePage = Make<coclass::RepositoryLogonInfo>(
         {{u"Password", CComBSTR(std::u16string(kPassword) + u" ✓").Get()}});
     const auto failingContext = MakeObject<FailingContext>(ContextOperation::GetFlags, E_FAIL);
-    const std::pair<IUnknown*, IUnknown*> failingSaves[] = {{outsideTheCodePage.Get(), nullptr},
-                                                            {logon.Get(), failingContext.Get()}};
-    for (const auto& [object, context] : failingSaves) {
+    const struct {
+        IUnknown* object;
+        IUnknown* context;
+        HRESULT status;
+    } failingSaves[] = {{outsideTheCodePage, nullptr, E_INVALIDARG}, {logon, failingContext, E_FAIL}};
+    for (const auto& [object, context, status] : failingSaves) {
         const auto root = ElementWith();
-        EXPECT_TRUE(FAILED(QueryAs<ISPersistXml>(object)->Save(root, 1, context)));
+        EXPECT_EQ(QueryAs<ISPersistXml>(object)->Save(root, 1, context), status);
         EXPECT_THAT(ContentOf(root), Not(HasSubstr(clear)));
         EXPECT_THAT(ThreadErrorDescription(), Not(HasSubstr(clear)));
     }

@@ -91,6 +91,11 @@ TEST_F(HostileDocumentTest, AnObjectOfTheWrongKindLeavesItsPlaceEmptyAndNothingB
         {coclass::BorderConditionFormulas::clsid,
          "<Formula><ID>BorderColor</ID><Value " + sortOnItself + "</Value></Formula>",
          "<Formula><ID>BorderColor</ID><Value/></Formula>"},
+        // Never loaded nor registered: what is wrong inside it fails nothing, and its id names no object.
+        {coclass::FontColor::clsid,
+         "<Font xsi:type='TarvelReports.FontColorConditionFormulas' id='1'><Formula><ID>Color</ID>"
+         "<Value xsi:type='TarvelReports.Nothing'/></Formula></Font><ConditionFormulas id='1'/>",
+         "<Color>0</Color><Font/><ConditionFormulas/>"},
     };
     for (const auto& c : cases) {
         CComPtr<IUnknown> owner;
