@@ -329,6 +329,46 @@ TEST_F(ChartStyleTest, ComparingCreatesTheFontsAndACopySharesOrClonesWhatIsHeld)
     }
 }
 
+// A value that the format has no text for is saved as an empty element, and an element whose text names no
+// value, empty or not, leaves the value that the object held before the load.
+TEST_F(ChartStyleTest, AValueWithoutATextIsSavedEmptyAndATextWithoutAValueKeepsTheOldOne) {
+    const struct {
+        const char* label;
+        std::function<CComPtr<IUnknown>()> make;
+        std::function<std::string(IUnknown*)> read;
+        std::function<void(IUnknown*, int32_t)> write;
+        int32_t withoutText;
+        std::string saved, unknown;
+    } cases[] = {
+        {"LegendPosition", [] { return CComPtr<IUnknown>(NewStyle()); },
+         [](IUnknown* style) { return Read(*QueryAs<Style>(style), &Style::get_LegendPosition); },
+         [](IUnknown* style, int32_t value) {
+             Require(QueryAs<Style>(style)->put_LegendPosition(QzLegendPositionEnum(value)));
+         },
+         qzLegendPositionCustom, "<LegendPosition/>", "<LegendPosition>Custom</LegendPosition>"},
+        {"ChartType", [] { return CComPtr<IUnknown>(Create<coclass::ChartDefinition>()); },
+         [](IUnknown* definition) { return GetText(QueryAs<IDispatch>(definition), u"ChartType"); },
+         [](IUnknown* definition, int32_t value) {
+             Put(QueryAs<IDispatch>(definition), u"ChartType", value);
+         },
+         99, "<ChartType/>", "<ChartType>olap</ChartType>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const auto source = c.make();
+        c.write(source, c.withoutText);
+        const std::string saved = SaveXml(source);
+        EXPECT_THAT(saved, HasSubstr(c.saved));
+        EXPECT_EQ(c.read(Reloaded(source)), "0");
+        for (const std::string& content : {saved, c.unknown}) {
+            const auto target = c.make();
+            c.write(target, 2);
+            Require(LoadXml(target, content));
+            EXPECT_EQ(c.read(target), "2") << content;
+        }
+    }
+}
+
 using ChartObjectTest = ModelTest;
 
 int32_t SectionCodeOf(IQORChartObject* chart) {

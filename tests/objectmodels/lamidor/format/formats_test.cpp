@@ -364,6 +364,17 @@ TEST_F(FormatTest, SomeFlagsAreKeptAsGivenAndOthersNormalisedButCopiesAndLoadsAl
         {coclass::ObjectFormat::clsid, u"EnableSuppress", VARIANT_TRUE},
         {coclass::NumericFieldFormat::clsid, u"ThousandsSeparator", VARIANT_TRUE},
         {coclass::StringFieldFormat::clsid, u"EnableWordWrap", VARIANT_TRUE},
+        {coclass::ExcelViewInfo::clsid, u"LinkedData", VARIANT_TRUE},
+        {coclass::ExcelViewInfo::clsid, u"SelectedData", VARIANT_TRUE},
+        {coclass::ExcelViewInfo::clsid, u"Dirty", VARIANT_TRUE},
+        {coclass::CrossTabGridOptions::clsid, u"EnableShowGrid", VARIANT_TRUE},
+        {coclass::CrossTabGridOptions::clsid, u"EnableShowCellMargins", VARIANT_TRUE},
+        {coclass::CrossTabGridOptions::clsid, u"EnableSuppressEmptyRows", VARIANT_TRUE},
+        {coclass::CrossTabGridOptions::clsid, u"EnableSuppressEmptyColumns", VARIANT_TRUE},
+        {coclass::CrossTabGridOptions::clsid, u"EnableKeepColumnsTogether", VARIANT_TRUE},
+        {coclass::CrossTabGridOptions::clsid, u"EnableSuppressRowGrandTotals", VARIANT_TRUE},
+        {coclass::CrossTabGridOptions::clsid, u"EnableSuppressColumnGrandTotals", VARIANT_TRUE},
+        {coclass::CrossTabGridOptions::clsid, u"EnableRepeatRowLabels", VARIANT_TRUE},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(ToUtf8(c.name));
@@ -455,6 +466,11 @@ TEST_F(FormatTest, ABlankMakesATextDifferentButNullEqualsEmpty) {
         {coclass::TimeFieldFormat::clsid, u"AMString", u" AM", u"AM", false},
         {coclass::DateTimeFieldFormat::clsid, u"DateTimeSeparator", nullptr, u"", true},
         {coclass::DateTimeFieldFormat::clsid, u"DateTimeSeparator", u" ", u"  ", false},
+        {coclass::SubreportObject::clsid, u"SubreportName", nullptr, u"", true},
+        {coclass::SubreportObject::clsid, u"SubreportName", u"Orders", u"orders", false},
+        {coclass::SubreportLink::clsid, u"MainReportFieldName", nullptr, u"", true},
+        {coclass::SubreportLink::clsid, u"SubreportFieldName", nullptr, u"", true},
+        {coclass::SubreportLink::clsid, u"SubreportFieldName", u"?Id", u"?ID", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(ToUtf8(c.name));
