@@ -15,9 +15,10 @@
 #include "shared/lib/variantutil.h"
 #include "shared/lib/vzbstr.h"
 
-// Where a property stands in a document.
+// Where a property stands in a document, for the length of one save or load of it. The object's element is
+// not copied, which would take a reference to its handle for every property.
 struct PropertyElement {
-    _xml_util::XmlElement parent;
+    const _xml_util::XmlElement& parent;
     const OLECHAR* name;
     IUnknown* context;
 };
