@@ -16,3 +16,5 @@ NestingLevel::~NestingLevel() {
 }
 
 bool NestingLevel::LimitReached() const { return limitReached; }
+
+bool NestingLevel::NoneUnderWay() { return depth == 0; }

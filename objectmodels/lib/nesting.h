@@ -19,6 +19,9 @@ public:
     // Stays true until the whole walk has ended, so that a step which drops a status (VariantEqual does)
     // cannot turn the failure into an answer.
     bool LimitReached() const;
+
+    // True when no walk is under way.
+    static bool NoneUnderWay();
 };
 
 template <class Step>

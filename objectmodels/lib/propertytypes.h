@@ -8,6 +8,9 @@
 //     Save(xml), Load(xml)      write and read the member itself: loading runs no putter
 #pragma once
 
+#include <atomic>
+#include <type_traits>
+
 #include "objectmodels/lib/cloneable.h"
 #include "objectmodels/lib/enumxmltag.h"
 #include "objectmodels/lib/xmlobjects.h"
@@ -233,6 +236,25 @@ struct Object {
     CComPtr<I> value;
 };
 
+// A sub-object that a getter makes on first use. Getters only read, so threads that share an object may call
+// them at once: the value is read and set here atomically. Of threads that make one at once, the first to set
+// it wins, and the others release theirs.
+template <class I>
+std::atomic_ref<I*> HeldAtomically(CComPtr<I>& held) {
+    static_assert(std::is_standard_layout_v<CComPtr<I>> && sizeof(CComPtr<I>) == sizeof(I*));
+    return std::atomic_ref<I*>(reinterpret_cast<I*&>(held));
+}
+template <class I>
+bool IsMade(CComPtr<I>& held) {
+    return HeldAtomically(held).load(std::memory_order_acquire) != nullptr;
+}
+template <class I>
+void KeepMade(CComPtr<I>& held, CComPtr<I> made) {
+    I* none = nullptr;
+    if (made && HeldAtomically(held).compare_exchange_strong(none, made.Get(), std::memory_order_acq_rel))
+        (void)made.Detach();
+}
+
 // The same kind, with a getter that takes a null out argument for a bad value rather than a missing one.
 template <class Kind>
 struct NullOutIsInvalid : Kind {
@@ -276,13 +298,16 @@ struct InitialObject : Object<typename Coclass::Interface> {
 
 private:
     HRESULT Made() {
-        if (!m_isPending) return S_OK;
-        const HRESULT status = this->value.CoCreateInstance(Coclass::clsid);
-        m_isPending = FAILED(status);
-        return status;
+        if (!m_isPending.load(std::memory_order_acquire) || IsMade(this->value)) return S_OK;
+        CComPtr<I> made;
+        const HRESULT status = made.CoCreateInstance(Coclass::clsid);
+        if (FAILED(status)) return status;
+        KeepMade(this->value, std::move(made));
+        m_isPending.store(false, std::memory_order_release);
+        return S_OK;
     }
 
-    bool m_isPending = true;
+    std::atomic<bool> m_isPending = true;
 };
 
 // How a getter that creates its sub-object behaves when something goes wrong.
@@ -327,14 +352,14 @@ struct LazyObject : Object<typename Coclass::Interface> {
 
 private:
     HRESULT EnsureCreated() {
-        if (this->value) return S_OK;
+        if (IsMade(this->value)) return S_OK;
         CComPtr<I> created;
         const HRESULT status = created.CoCreateInstance(Coclass::clsid);
         return MethodBoundary([&] {
             const OLECHAR* const context = Rule.raiseWithClassName ? Coclass::name.data() : Rule.raiseContext;
             if (context) CheckHResult(Rule.sourceFile, Rule.line, status, context);
             if (SUCCEEDED(status)) Preparation::Prepare(created.Get(), Rule);
-            this->value = created;
+            KeepMade(this->value, std::move(created));
             return status;
         });
     }

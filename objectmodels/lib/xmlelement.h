@@ -33,8 +33,9 @@ public:
 
 private:
     mutable CComPtr<IXMLDOMElement> m_handle;
-    IXmlDirect* m_direct =
-        nullptr;  // the handle's own, or that of the element through which this was reached
+    // Held where this was made from the handle, which may answer with an object apart from itself.
+    CComPtr<IXmlDirect> m_heldDirect;
+    IXmlDirect* m_direct = nullptr;  // that, or the one of the element through which this was reached
     XmlNode m_node = nullptr;
 };
 

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <optional>
 
+#include "objectmodels/lib/loadrecord.h"
 #include "objectmodels/lib/xmltypename.h"
 #include "platform/os/unicode.h"
 #include "shared/lib/vz_error.h"
@@ -198,7 +199,9 @@ CComPtr<ISPersistXml> ReadObject(const XmlElement& element, IPersistXmlObjectFac
         RaiseIfOutOfMemory(host->RegisterObject(id, object));
         RaiseIfOutOfMemory(host->RegisterContent(id, object));
     }
-    RaiseIfCallFailed(object->Load(element.Get(), context), object.Get());
+    const HRESULT loaded = object->Load(element.Get(), context);
+    if (FAILED(loaded) && host) ReportDropped(*host, object);
+    RaiseIfCallFailed(loaded, object.Get());
     return object;
 }
 

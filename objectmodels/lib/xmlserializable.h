@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "objectmodels/lib/classinfo.h"
+#include "objectmodels/lib/loadrecord.h"
 #include "objectmodels/lib/nesting.h"
 #include "objectmodels/lib/reservedmembers.h"
 #include "objectmodels/lib/xmltypename.h"
@@ -51,16 +52,19 @@ private:
         }
         // The objects of a document are found in the registry as it was when the outermost began.
         const RegistryScope registry;
-        return OneLevelDeeper([&] {
-            try {
-                XmlSerialize(element, load, context);
-                return S_OK;
-            } catch (const CComError& error) {
-                return error.Error();
-            } catch (const std::exception&) {
-                return E_OUTOFMEMORY;
-            }
-        });
+        auto serialize = [&](IUnknown* passedOn) {
+            return OneLevelDeeper([&] {
+                try {
+                    XmlSerialize(element, load, passedOn);
+                    return S_OK;
+                } catch (const CComError& error) {
+                    return error.Error();
+                } catch (const std::exception&) {
+                    return E_OUTOFMEMORY;
+                }
+            });
+        };
+        return load ? _xml_util::RunLoad(element, context, serialize) : serialize(context);
     }
 
     static inline const CXmlTypeName s_typeName{ClassInfo<T>::Coclass::clsid};

@@ -149,10 +149,9 @@ void WriteInteger(const XmlElement& parent, const OLECHAR* name, Integer value) 
 }  // namespace
 
 XmlElement::XmlElement(IXMLDOMElement* element) : m_handle(element) {
-    CComPtr<IXmlDirect> direct;
-    if (!element || FAILED(QueryInterface(element, direct.Out()))) return;
-    m_direct = direct;  // the handle's own, which the handle keeps
-    m_node = direct->Node();
+    if (!element || FAILED(QueryInterface(element, m_heldDirect.Out()))) return;
+    m_direct = m_heldDirect;
+    m_node = m_direct->Node();
 }
 
 XmlElement XmlElement::Reached(IXmlDirect* direct, XmlNode node) {

@@ -26,11 +26,12 @@ HRESULT TypeInfoHolder::EnsureLoaded(LCID locale, const Loaded*& loaded) {
     loaded = m_loaded.load(std::memory_order_acquire);
     if (loaded) return S_OK;
 
-    return CatchOutOfMemory([&] {
-        CriticalSectionLock guard(typeInfoLock);
-        if ((loaded = m_loaded)) return S_OK;
-
-        auto fresh = std::make_unique<Loaded>();
+    // Loading the type library takes the module loader's lock, under which a module that is freed releases
+    // its holders: so the lock here is taken for nothing but publishing. Of threads that load at once, the
+    // first to publish wins, and the others release their copies after the lock.
+    std::unique_ptr<Loaded> fresh;
+    const HRESULT made = CatchOutOfMemory([&] {
+        fresh = std::make_unique<Loaded>();
         CComPtr<ITypeLib> library;
         HRESULT status =
             LoadRegTypeLib(m_library.libid, m_library.major, m_library.minor, locale, library.Out());
@@ -44,18 +45,27 @@ HRESULT TypeInfoHolder::EnsureLoaded(LCID locale, const Loaded*& loaded) {
             for (uint16_t flags = 1; flags <= functions.size(); ++flags)
                 functions[flags - 1] = fresh->typeInfo->GetBareFunction(member.id, flags);
         }
-
-        m_nextLoaded = std::exchange(firstLoaded, this);
-        m_loaded = loaded = fresh.release();
-        m_bare.store(&loaded->bare, std::memory_order_release);
         return S_OK;
     });
+    if (FAILED(made)) return made;
+
+    CriticalSectionLock guard(typeInfoLock);
+    if ((loaded = m_loaded)) return S_OK;
+    m_nextLoaded = std::exchange(firstLoaded, this);
+    m_loaded = loaded = fresh.release();
+    m_bare.store(&loaded->bare, std::memory_order_release);
+    return S_OK;
 }
 
 void TypeInfoHolder::ReleaseAll() {
-    CriticalSectionLock guard(typeInfoLock);
-    while (firstLoaded) {
-        TypeInfoHolder* holder = std::exchange(firstLoaded, firstLoaded->m_nextLoaded);
+    // The type libraries are released after the lock, for the same reason.
+    TypeInfoHolder* holders = nullptr;
+    {
+        CriticalSectionLock guard(typeInfoLock);
+        holders = std::exchange(firstLoaded, nullptr);
+    }
+    while (holders) {
+        TypeInfoHolder* holder = std::exchange(holders, holders->m_nextLoaded);
         holder->m_bare = nullptr;
         delete holder->m_loaded.exchange(nullptr);
     }

@@ -154,6 +154,19 @@ TEST_F(HostileDocumentTest, EveryWalkOfACycleEndsWithAStatus) {
     }
 }
 
+// What the load made and dropped goes by itself (the load corpus shows that); what the object holds after the
+// failure is the host's, as a cycle among it is.
+TEST_F(HostileDocumentTest, AFailedLoadLeavesWhatTheObjectHoldsAsItIs) {
+    const auto fields = Create<coclass::Fields>();
+    EXPECT_EQ(LoadWithContext(fields,
+                              "<Field xsi:type='TarvelReports.RunningTotalField' id='1'><SummarizedField id='1'/>"
+                              "</Field><Field xsi:type='TarvelReports.Nothing'/>"),
+              CO_E_CLASSSTRING);
+    const auto field = GetObject(fields, u"Item", {0});
+    EXPECT_TRUE(IsSameObject(GetObject(field, u"SummarizedField"), field));
+    Put(field, u"SummarizedField", static_cast<IDispatch*>(nullptr));
+}
+
 TEST_F(HostileDocumentTest, ALongChainOfIdsCanBeLoadedAndFreed) {
     std::string content;
     for (int id = 1; id <= 50'000; ++id) {

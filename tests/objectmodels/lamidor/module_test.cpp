@@ -205,6 +205,26 @@ TEST_F(ModuleTest, FreeingUnusedLibrariesNeverPullsTheLibraryFromUnderALastRelea
     done = true;
 }
 
+// One thread makes the first late-bound call of each load of the library, which loads its type information,
+// while the other frees unused libraries, which unloads the library and releases its type information. The
+// one took the type information's lock and then the module loader's, the other the two the other way round.
+// The library is freed once it has stayed unused for a while, so that no last release runs its code
+// meanwhile.
+TEST_F(ModuleTest, AFirstLateBoundCallAndFreeingUnusedLibrariesTakeTheirLocksInOneOrder) {
+    constexpr auto kDelay = std::chrono::milliseconds(20);
+    std::atomic<bool> done = false;
+    std::jthread freeing([&] {
+        while (!done) CoFreeUnusedLibrariesEx(kDelay.count(), 0);
+    });
+    for (int load = 0; load < 10; ++load) {
+        EXPECT_EQ(GetText(Create<coclass::TabStop>(), u"XOffset"), "0");
+        for (int wait = 0; wait < 100 && IsLoaded(LAMIDOR_PATH); ++wait)
+            std::this_thread::sleep_for(kDelay / 4);
+        EXPECT_FALSE(IsLoaded(LAMIDOR_PATH));
+    }
+    done = true;
+}
+
 TEST_F(ModuleTest, AnUnusedLibraryIsFreedOnceItHasStayedUnusedForTheDelay) {
     constexpr uint32_t kDelay = 20;
     const auto waitForTheDelay = [&] { std::this_thread::sleep_for(std::chrono::milliseconds(kDelay)); };

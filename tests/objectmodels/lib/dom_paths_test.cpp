@@ -1,9 +1,13 @@
 // The host kit's DOM is reached directly, any other DOM through the standard interfaces. Both ways must write
 // the same XML and read the same objects, statuses included.
 
+#include <memory>
+
 #include "objectmodels/lamidor/vzlamidor.idl.h"
 #include "objectmodels/lib/enumtagmaps.h"
 #include "objectmodels/lib/xmlvariant.h"
+#include "platform/com/implements.h"
+#include "platform/host/xml_direct.h"
 #include "platform/os/unicode.h"
 #include "tests/objectmodels/lib/raised.h"
 #include "tests/support/model.h"
@@ -25,6 +29,116 @@ std::string SavedThrough(bool standard, IUnknown* object, int32_t flags) {
     Require(QueryAs<ISPersistXml>(object)->Save(Through(standard, root), 1, MakeObject<XmlContext>(flags)));
     return ContentOf(root);
 }
+
+// The direct way into a host kit's element as an object apart from it, as a DOM may give it. Released, it
+// stays in memory and counts the calls that still come, passing them on all the same.
+class DirectWayApart final : public IXmlDirect {
+public:
+    DirectWayApart(CComPtr<IXmlDirect> inner, std::shared_ptr<int> lateCalls)
+        : m_inner(std::move(inner)), m_lateCalls(std::move(lateCalls)) {}
+
+    HRESULT QueryInterface(const IID& iid, void** object) override {
+        *object = iid == iid_of<IUnknown> || iid == iid_of<IXmlDirect> ? this : nullptr;
+        if (!*object) return E_NOINTERFACE;
+        AddRef();
+        return S_OK;
+    }
+    uint32_t AddRef() override {
+        Inner();
+        return ++m_references;
+    }
+    uint32_t Release() override { return --m_references; }
+
+    XmlNode Node() override { return Inner().Node(); }
+    XmlNode FindChildElement(XmlNode parent, std::u16string_view name) override {
+        return Inner().FindChildElement(parent, name);
+    }
+    HRESULT GetHandle(XmlNode element, IXMLDOMElement** handle) override {
+        return Inner().GetHandle(element, handle);
+    }
+    XmlNode FirstChild(XmlNode node) override { return Inner().FirstChild(node); }
+    XmlNode NextSibling(XmlNode node) override { return Inner().NextSibling(node); }
+    bool IsElementNamed(XmlNode node, std::u16string_view name) override {
+        return Inner().IsElementNamed(node, name);
+    }
+    bool GetLeadingText(XmlNode element, std::string_view* text) override {
+        return Inner().GetLeadingText(element, text);
+    }
+    bool GetAttribute(XmlNode element, std::u16string_view name, std::string_view* value) override {
+        return Inner().GetAttribute(element, name, value);
+    }
+    void GetAttributes(XmlNode element, std::span<const std::u16string_view> names,
+                       std::span<std::optional<std::string_view>> values) override {
+        Inner().GetAttributes(element, names, values);
+    }
+    HRESULT StoredToBstr(std::string_view stored, BSTR* text) override {
+        return Inner().StoredToBstr(stored, text);
+    }
+    HRESULT AppendElement(XmlNode parent, std::u16string_view name, XmlNode* element) override {
+        return Inner().AppendElement(parent, name, element);
+    }
+    HRESULT AppendText(XmlNode element, std::u16string_view text) override {
+        return Inner().AppendText(element, text);
+    }
+    HRESULT AppendStoredText(XmlNode element, std::string_view text) override {
+        return Inner().AppendStoredText(element, text);
+    }
+    HRESULT SetAttribute(XmlNode element, std::u16string_view name, std::u16string_view value) override {
+        return Inner().SetAttribute(element, name, value);
+    }
+    void Remove(XmlNode element) override { Inner().Remove(element); }
+
+private:
+    IXmlDirect& Inner() {
+        if (m_references == 0) ++*m_lateCalls;
+        return *m_inner;
+    }
+
+    CComPtr<IXmlDirect> m_inner;
+    std::shared_ptr<int> m_lateCalls;
+    uint32_t m_references = 1;
+};
+
+// A host kit's element that makes a new direct way for each query. It keeps them, released or not.
+class ElementWithTheDirectWayApart final : public Implements<IXMLDOMElement> {
+public:
+    ElementWithTheDirectWayApart(CComPtr<IXMLDOMElement> inner, std::shared_ptr<int> lateCalls)
+        : m_inner(std::move(inner)), m_lateCalls(std::move(lateCalls)) {}
+
+    HRESULT QueryInterface(const IID& iid, void** object) override {
+        if (iid != iid_of<IXmlDirect>) return Implements::QueryInterface(iid, object);
+        *object =
+            m_ways.emplace_back(std::make_unique<DirectWayApart>(QueryAs<IXmlDirect>(m_inner), m_lateCalls))
+                .get();
+        return S_OK;
+    }
+
+    HRESULT get_childNodes(IXMLDOMNodeList** children) override { return m_inner->get_childNodes(children); }
+    HRESULT get_firstChild(IXMLDOMNode** child) override { return m_inner->get_firstChild(child); }
+    HRESULT get_nextSibling(IXMLDOMNode** sibling) override { return m_inner->get_nextSibling(sibling); }
+    HRESULT get_ownerDocument(IXMLDOMDocument** document) override {
+        return m_inner->get_ownerDocument(document);
+    }
+    HRESULT appendChild(IXMLDOMNode* child) override { return m_inner->appendChild(child); }
+    HRESULT get_tagName(BSTR* name) override { return m_inner->get_tagName(name); }
+    HRESULT getAttribute(const OLECHAR* name, BSTR* value) override {
+        return m_inner->getAttribute(name, value);
+    }
+    HRESULT setAttribute(const OLECHAR* name, const OLECHAR* value) override {
+        return m_inner->setAttribute(name, value);
+    }
+
+protected:
+    void* FindInterface(const IID& iid) override {
+        return iid == iid_of<IXMLDOMNode> ? static_cast<IXMLDOMElement*>(this)
+                                          : Implements::FindInterface(iid);
+    }
+
+private:
+    CComPtr<IXMLDOMElement> m_inner;
+    std::shared_ptr<int> m_lateCalls;
+    std::vector<std::unique_ptr<DirectWayApart>> m_ways;
+};
 
 struct Loaded {
     HRESULT status;
@@ -106,6 +220,26 @@ TEST_F(DomPathsTest, SaveTheSameXmlAndLoadTheSameObjects) {
             EXPECT_TRUE(AreEqual(standard.object, sample));
             EXPECT_EQ(SavedThrough(false, standard.object, flags), xml);
         }
+    }
+}
+
+// A reader or a writer holds the direct way while it uses it, which a DOM may give as an object of its own.
+TEST_F(DomPathsTest, TheDirectWayIsHeldWhileItIsUsed) {
+    for (const auto& [clsid, sample] : Samples()) {
+        SCOPED_TRACE(GetText(sample, u"ClassName"));
+        const auto lateCalls = std::make_shared<int>(0);
+        const auto saved = ElementWith();
+        Require(QueryAs<ISPersistXml>(sample)->Save(
+            MakeObject<ElementWithTheDirectWayApart>(saved, lateCalls), 1, MakeObject<XmlContext>(0)));
+        EXPECT_EQ(ContentOf(saved), SavedThrough(false, sample, 0));
+
+        CComPtr<ISPersistXml> loaded;
+        Require(loaded.CoCreateInstance(clsid));
+        Require(
+            loaded->Load(MakeObject<ElementWithTheDirectWayApart>(ElementWith(ContentOf(saved)), lateCalls),
+                         MakeObject<XmlContext>(0)));
+        EXPECT_TRUE(AreEqual(loaded, sample));
+        EXPECT_EQ(*lateCalls, 0);
     }
 }
 

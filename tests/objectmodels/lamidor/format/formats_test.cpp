@@ -1,5 +1,8 @@
 // The classes that are a table of properties.
 
+#include <latch>
+#include <thread>
+
 #include "objectmodels/lamidor/vzlamidor.idl.h"
 #include "platform/automation/error_info.h"
 #include "platform/font/standard_font.h"
@@ -574,6 +577,38 @@ TEST_F(FormatTest, AFontColourMakesItsFontOnlyWhenItIsFirstNeeded) {
     }
     EXPECT_EQ(fresh->get_Font(font.Out()), REGDB_E_CLASSNOTREG);
     EXPECT_EQ(QueryAs<ISPersistXml>(fresh)->Save(ElementWith(), 1, nullptr), REGDB_E_CLASSNOTREG);
+}
+
+// Reading changes no object, so threads that share one may read it at once, its first reads too: a sub-object
+// made on first use is made for all of them, or for each and then one of them is kept.
+TEST_F(FormatTest, ThreadsThatFirstReadASharedObjectAtOnceGetOneSubObject) {
+    constexpr int kThreads = 8, kRounds = 50;
+    const std::pair<CLSID, const OLECHAR*> cases[] = {
+        {coclass::FontColor::clsid, u"Font"},
+        {coclass::Border::clsid, u"ConditionFormulas"},
+    };
+    for (const auto& [clsid, name] : cases) {
+        SCOPED_TRACE(ToUtf8(name));
+        for (int round = 0; round < kRounds; ++round) {
+            CComPtr<IDispatch> shared;
+            Require(shared.CoCreateInstance(clsid));
+            std::vector<CComVariant> got(kThreads);
+            {
+                std::latch start(kThreads);
+                std::vector<std::jthread> threads;
+                for (auto& value : got) {
+                    threads.emplace_back([&] {
+                        start.arrive_and_wait();
+                        EXPECT_EQ(GetProperty(shared, name, value.Out()), S_OK);
+                    });
+                }
+            }
+            for (const auto& value : got) {
+                ASSERT_EQ(value.vt, VT_DISPATCH) << round;
+                EXPECT_TRUE(IsSameObject(value.pdispVal, got[0].pdispVal)) << round;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -35,19 +35,6 @@ Input Split(std::string_view input) {
     return split;
 }
 
-// A load context that keeps every object that the reader makes, so that a load that failed can be undone.
-class RecordingContext final : public XmlContext {
-public:
-    using XmlContext::XmlContext;
-
-    HRESULT RegisterObject(int32_t id, ISPersistXml* object) override {
-        if (object) made.emplace_back(object);
-        return XmlContext::RegisterObject(id, object);
-    }
-
-    std::vector<CComPtr<ISPersistXml>> made;
-};
-
 // A save context that writes an object met a second time as a reference to the first, and not an equal one:
 // a save through it meets every object that the saved one reaches, each once, cycles included.
 class Walk final : public XmlContext {
@@ -82,8 +69,8 @@ CComPtr<IXMLDOMElement> RootOf(std::string_view xml) {
     return root;
 }
 
-CComPtr<RecordingContext> ContextFor(const Input& input) {
-    return input.flags ? MakeObject<RecordingContext>(*input.flags) : nullptr;
+CComPtr<XmlContext> ContextFor(const Input& input) {
+    return input.flags ? MakeObject<XmlContext>(*input.flags) : nullptr;
 }
 
 // The object's document, or none when it cannot be saved.
@@ -112,18 +99,16 @@ void UntangleFrom(ISPersistXml* object) {
     Untangle(walk->met);
 }
 
-// A new object of the class with the document loaded; null, with the status, when that fails. A load that
-// failed is undone, the objects that it made and dropped included.
+// A new object of the class with the document loaded; null, with the status, when that fails. What a load
+// that failed left in the object is undone; what it made and dropped has to be gone by itself.
 CComPtr<ISPersistXml> Loaded(const CLSID& clsid, std::string_view xml, const Input& input, HRESULT& status) {
     const auto root = RootOf(xml);
     CComPtr<ISPersistXml> object;
     status = root ? object.CoCreateInstance(clsid) : kXmlMalformed;
     if (FAILED(status)) return nullptr;
-    const auto context = ContextFor(input);
-    status = object->Load(root, context);
+    status = object->Load(root, ContextFor(input));
     if (SUCCEEDED(status)) return object;
     UntangleFrom(object);
-    if (context) Untangle(context->made);
     return nullptr;
 }
 

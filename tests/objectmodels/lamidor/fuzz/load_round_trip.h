@@ -10,8 +10,9 @@
 // cloned and compared with its clone, and what it saved is loaded into another new object, which must save
 // the same. A status is an answer, whatever it is. What is not: a crash, an exception, a document of the
 // library's own writing that it cannot read or that does not read back the same, and an object that outlives
-// everything the host holds. Cycles among the objects that the host holds stay
-// (a document can make an object contain itself), and are undone here before looking for what was left.
+// everything the host holds. Cycles among the objects that the host holds stay (a document can make an
+// object contain itself), and are undone here before looking for what was left; a load that fails leaves
+// none among the objects that it made and dropped.
 #pragma once
 
 #include <string>
