@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <new>
 #include <vector>
 
 #include "objectmodels/lib/xmlutil.h"
@@ -11,8 +13,8 @@ namespace _xml_util {
 namespace {
 
 // The host's context in all but the record. An interface that the host's context answers beside these is the
-// host's own. It lives as long as the outermost load, in its frame: a context is the state of one load, and
-// nothing keeps one beyond it, so counting its references would change nothing.
+// host's own. An object that keeps the context beyond the load keeps this, which goes on handing everything
+// to the host's, and no longer holds what the load registered.
 class LoadRecord final : public IPersistXmlContext, public ILoadRecord {
 public:
     explicit LoadRecord(CComPtr<IPersistXmlContext> host) : m_host(std::move(host)) {}
@@ -27,10 +29,15 @@ public:
         } else {
             return m_host->QueryInterface(iid, object);
         }
+        AddRef();
         return S_OK;
     }
-    uint32_t AddRef() override { return 2; }
-    uint32_t Release() override { return 1; }
+    uint32_t AddRef() override { return ++m_references; }
+    uint32_t Release() override {
+        const uint32_t left = --m_references;
+        if (left == 0) delete this;
+        return left;
+    }
 
     HRESULT RegisterObject(int32_t id, ISPersistXml* object) override {
         if (object) {
@@ -101,7 +108,17 @@ public:
     HRESULT unused20() override { return m_host->unused20(); }
     HRESULT unused21() override { return m_host->unused21(); }
 
+    // Lets go of what the load registered, once it has ended.
+    void Forget() {
+        m_dropped = nullptr;
+        m_count = 0;
+        std::ranges::fill(m_first, nullptr);
+        m_others.clear();
+    }
+
 private:
+    ~LoadRecord() = default;
+
     ISPersistXml* At(size_t index) const {
         return index < m_first.size() ? m_first[index].Get() : m_others[index - m_first.size()].Get();
     }
@@ -112,6 +129,7 @@ private:
     std::vector<CComPtr<ISPersistXml>> m_others;
     size_t m_count = 0;
     ISPersistXml* m_dropped = nullptr;  // one of those registered
+    std::atomic<uint32_t> m_references = 1;
 };
 
 }  // namespace
@@ -129,9 +147,12 @@ HRESULT RunOutermostLoad(IXMLDOMElement* element, IUnknown* context, HRESULT (*s
     }
     // Within a load of another module, the record is that load's.
     if (!host || QueryAs<ILoadRecord>(host)) return step(run, context);
-    LoadRecord record(std::move(host));
-    const HRESULT status = step(run, static_cast<IPersistXmlContext*>(&record));
-    if (FAILED(status)) record.EmptyDropped(element);
+    LoadRecord* const record = new (std::nothrow) LoadRecord(std::move(host));
+    if (!record) return E_OUTOFMEMORY;
+    const HRESULT status = step(run, static_cast<IPersistXmlContext*>(record));
+    if (FAILED(status)) record->EmptyDropped(element);
+    record->Forget();
+    record->Release();
     return status;
 }
 
