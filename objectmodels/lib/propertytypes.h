@@ -248,6 +248,12 @@ template <class I>
 bool IsMade(CComPtr<I>& held) {
     return HeldAtomically(held).load(std::memory_order_acquire) != nullptr;
 }
+// A sub-object made through the registry, whose file is looked at once for it.
+template <class Coclass, class I>
+HRESULT MakeThroughRegistry(CComPtr<I>& made) {
+    const RegistryScope registry;
+    return made.CoCreateInstance(Coclass::clsid);
+}
 template <class I>
 void KeepMade(CComPtr<I>& held, CComPtr<I> made) {
     I* none = nullptr;
@@ -300,7 +306,7 @@ private:
     HRESULT Made() {
         if (!m_isPending.load(std::memory_order_acquire) || IsMade(this->value)) return S_OK;
         CComPtr<I> made;
-        const HRESULT status = made.CoCreateInstance(Coclass::clsid);
+        const HRESULT status = MakeThroughRegistry<Coclass>(made);
         if (FAILED(status)) return status;
         KeepMade(this->value, std::move(made));
         m_isPending.store(false, std::memory_order_release);
@@ -354,7 +360,7 @@ private:
     HRESULT EnsureCreated() {
         if (IsMade(this->value)) return S_OK;
         CComPtr<I> created;
-        const HRESULT status = created.CoCreateInstance(Coclass::clsid);
+        const HRESULT status = MakeThroughRegistry<Coclass>(created);
         return MethodBoundary([&] {
             const OLECHAR* const context = Rule.raiseWithClassName ? Coclass::name.data() : Rule.raiseContext;
             if (context) CheckHResult(Rule.sourceFile, Rule.line, status, context);
