@@ -20,7 +20,7 @@ inline void* PlaceOfValue(VARIANT& variant, VARTYPE type) {
 inline HRESULT CallFunction(const FunctionRecord& function, void* instance, const void* const* values,
                             VARIANT& value, VARIANT* result, EXCEPINFO* exception) {
     // Many members fail with a bare status. What an earlier call left must not pass for their reason.
-    SetErrorInfo(0, nullptr);
+    ClearErrorInfo();
     if (const HRESULT status = function.binder(instance, values); FAILED(status))
         return InvokeFailed(status, exception);
     if (result && function.description.invkind != INVOKE_PROPERTYPUT) {
