@@ -19,7 +19,7 @@ struct TypeInfoHolder::Loaded {
     std::unordered_map<std::u16string_view, DISPID> ids;
     // The functions that a call without arguments reaches directly, for the flags 1 to 3 (method, get,
     // either).
-    IdTable<std::array<const FunctionRecord*, 3>> bare;
+    BareFunctions bare;
 };
 
 HRESULT TypeInfoHolder::EnsureLoaded(LCID locale, const Loaded*& loaded) {
@@ -98,7 +98,7 @@ HRESULT TypeInfoHolder::InvokeLoaded(void* instance, DISPID member, LCID locale,
                                      uint32_t* badArgument) {
     const Loaded* loaded = nullptr;
     if (const HRESULT status = EnsureLoaded(locale, loaded); FAILED(status)) return status;
-    if (const FunctionRecord* function = BareFunction(member, flags, arguments))
-        return InvokeBare(*function, instance, result, exception);
+    if (const BareCall* call = BareFunction(member, flags, arguments))
+        return InvokeBare(*call, instance, result, exception);
     return loaded->typeInfo->Invoke(instance, member, flags, arguments, result, exception, badArgument);
 }

@@ -18,11 +18,12 @@ public:
     HRESULT GetTypeInfo(uint32_t index, LCID locale, ITypeInfo** typeInfo);
     HRESULT GetIDsOfNames(const OLECHAR* const* names, uint32_t count, LCID locale, DISPID* ids);
     // A get or a method without arguments, the most common call, goes straight to its function once the type
-    // information is loaded.
+    // information is loaded. (A member that lies further on than the first slot where it might goes the longer
+    // way, so that this stays short.)
     HRESULT Invoke(void* instance, DISPID member, LCID locale, uint16_t flags, DISPPARAMS* arguments,
                    VARIANT* result, EXCEPINFO* exception, uint32_t* badArgument) {
-        if (const FunctionRecord* function = BareFunction(member, flags, arguments)) [[likely]]
-            return InvokeBare(*function, instance, result, exception);
+        if (const BareCall* call = BareFunction<true>(member, flags, arguments)) [[likely]]
+            return InvokeBare(*call, instance, result, exception);
         return InvokeLoaded(instance, member, locale, flags, arguments, result, exception, badArgument);
     }
 
@@ -32,19 +33,20 @@ public:
 private:
     struct Loaded;
     // For each member, the function that a call without arguments with the flags 1 to 3 (a method, a get or
-    // either) reaches directly, if there is one.
-    using BareFunctions = IdTable<std::array<const FunctionRecord*, 3>>;
+    // either) reaches directly, if there is one, with what that call needs to know of its result.
+    using BareFunctions = IdTable<std::array<BareCall, 3>>;
 
     HRESULT EnsureLoaded(LCID locale, const Loaded*& loaded);
     HRESULT InvokeLoaded(void* instance, DISPID member, LCID locale, uint16_t flags, DISPPARAMS* arguments,
                          VARIANT* result, EXCEPINFO* exception, uint32_t* badArgument);
 
-    const FunctionRecord* BareFunction(DISPID member, uint16_t flags, const DISPPARAMS* arguments) const {
+    template <bool inFirstSlot = false>
+    const BareCall* BareFunction(DISPID member, uint16_t flags, const DISPPARAMS* arguments) const {
         const BareFunctions* bare = m_bare.load(std::memory_order_acquire);
         if (!bare || !arguments || arguments->cArgs != 0 || arguments->cNamedArgs != 0 || flags - 1u >= 3)
             return nullptr;
-        const auto* functions = bare->Find(member);
-        return functions ? (*functions)[flags - 1] : nullptr;
+        const auto* functions = inFirstSlot ? bare->FindInFirstSlot(member) : bare->Find(member);
+        return functions && (*functions)[flags - 1] ? &(*functions)[flags - 1] : nullptr;
     }
 
     IID m_iid;

@@ -37,5 +37,16 @@ PLATFORM_API HRESULT CreateErrorInfo(ICreateErrorInfo** creator);
 // Replaces the calling thread's error information; null clears it. `reserved` must be 0.
 PLATFORM_API HRESULT SetErrorInfo(uint32_t reserved, IErrorInfo* info);
 
+// Whether clearing the calling thread's error information has anything to do: the slot holds some, or has not
+// been made yet. Every late-bound call clears, mostly an empty slot, so the test is inline and as cheap to
+// reach as a global.
+[[gnu::tls_model("initial-exec")]] PLATFORM_API extern constinit thread_local bool threadErrorSlotToClear;
+
+// SetErrorInfo(0, nullptr), calling it only when there is something to do.
+inline void ClearErrorInfo() {
+    if (threadErrorSlotToClear) [[unlikely]]
+        SetErrorInfo(0, nullptr);
+}
+
 // Takes the calling thread's error information, leaving it none. S_FALSE and null when it had none.
 PLATFORM_API HRESULT GetErrorInfo(uint32_t reserved, IErrorInfo** info);

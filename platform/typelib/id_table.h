@@ -30,6 +30,13 @@ public:
         return nullptr;
     }
 
+    // Find, for an identifier that lies in the first slot where it might, as most do in a table at most half
+    // full. Null for any other, though it may lie further on.
+    const Value* FindInFirstSlot(MEMBERID id) const {
+        const Slot& slot = m_slots[SlotOf(id)];
+        return slot.id == id && id != MEMBERID_NIL ? &slot.value : nullptr;
+    }
+
 private:
     struct Slot {
         MEMBERID id = MEMBERID_NIL;

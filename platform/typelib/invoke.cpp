@@ -8,6 +8,32 @@
 
 namespace {
 
+// Where a VARIANT keeps a value of the given type.
+void* PlaceOfValue(VARIANT& variant, VARTYPE type) {
+    return type == VT_VARIANT ? static_cast<void*>(&variant) : &variant.llVal;
+}
+
+// Gives `result` the type of the function's result, and returns where the function writes it.
+void* PlaceOfResult(VARIANT& result, VARTYPE type) {
+    if (type != VT_VARIANT) result.vt = type;
+    return PlaceOfValue(result, type);
+}
+
+// `value` receives the function's result, which moves to *result when the call succeeds.
+HRESULT CallFunction(const FunctionRecord& function, void* instance, const void* const* values,
+                     VARIANT& value, VARIANT* result, EXCEPINFO* exception) {
+    // Many members fail with a bare status. What an earlier call left must not pass for their reason.
+    ClearErrorInfo();
+    if (const HRESULT status = function.binder(instance, values); FAILED(status))
+        return InvokeFailed(status, exception);
+    if (result && function.description.invkind != INVOKE_PROPERTYPUT) {
+        *result = value;
+    } else {
+        VariantClear(&value);
+    }
+    return S_OK;
+}
+
 // The mark that a caller puts in the place of an argument that it leaves out.
 bool IsSkipped(const VARIANT& argument) {
     const bool isReference = argument.vt == (VT_BYREF | VT_VARIANT) && argument.pvarVal;
@@ -59,9 +85,7 @@ public:
     // Where the function writes its result, if it has one: in `result`, which takes its type.
     static bool PrepareResult(const FUNCDESC& function, VARIANT& result, void*& place) {
         if (function.cParams == function.Inputs().size()) return false;
-        const VARTYPE type = function.Parameters().back().tdesc.vt;
-        if (type != VT_VARIANT) result.vt = type;
-        place = PlaceOfValue(result, type);
+        place = PlaceOfResult(result, function.Parameters().back().tdesc.vt);
         return true;
     }
 
@@ -171,6 +195,16 @@ HRESULT InvokeFunction(const FunctionRecord& function, void* instance, const Cal
     if (given.cArgs == 0 && given.cNamedArgs == 0 && IsBare(function))
         return InvokeBare(function, instance, result, exception);
     return InvokeThroughFrame(function, instance, arguments, result, exception, badArgument);
+}
+
+HRESULT InvokeBare(const FunctionRecord& function, void* instance, VARIANT* result, EXCEPINFO* exception) {
+    VARIANT value{};
+    const FUNCDESC& description = function.description;
+    // Without inputs, a parameter is the result.
+    void* resultPlace =
+        description.cParams == 1 ? PlaceOfResult(value, description.rgParams[0].tdesc.vt) : nullptr;
+    const void* const onlyValue = &resultPlace;
+    return CallFunction(function, instance, &onlyValue, value, result, exception);
 }
 
 HRESULT InvokeFailed(HRESULT status, EXCEPINFO* exception) {

@@ -1,5 +1,6 @@
 // What every class shares: its interfaces, late binding, and the contracts of copying and persistence.
 
+#include <cstring>
 #include <map>
 
 #include "objectmodels/lamidor/classes.h"
@@ -146,21 +147,29 @@ TEST_F(ClassesTest, ALateBoundGetWithoutArgumentsSucceedsAndFailsAsAnyOtherCall)
     EXPECT_EQ(border->Invoke(color, IID_NULL, 0, DISPATCH_METHOD, &none, value.Out(), nullptr, nullptr),
               DISP_E_MEMBERNOTFOUND);
 
-    // What an earlier call left is not taken for the reason of a failure that leaves none.
+    // A failure leaves the caller's VARIANT as it was, with error information left by an earlier call or
+    // without. What an earlier call left is not taken for the reason of a failure that leaves none.
     UnregisterClass(coclass::BorderConditionFormulas::clsid);
-    CComPtr<ICreateErrorInfo> stale;
-    Require(CreateErrorInfo(stale.Out()));
-    stale->SetDescription(u"stale");
-    SetErrorInfo(0, QueryAs<IErrorInfo>(stale));
-    EXCEPINFO exception{};
-    VARIANT untouched{};
-    untouched.vt = VT_I2;
-    EXPECT_EQ(
-        border->Invoke(formulas, IID_NULL, 0, DISPATCH_PROPERTYGET, &none, &untouched, &exception, nullptr),
-        DISP_E_EXCEPTION);
-    EXPECT_EQ(exception.scode, REGDB_E_CLASSNOTREG);
-    EXPECT_EQ(exception.bstrDescription, nullptr);
-    EXPECT_EQ(untouched.vt, VT_I2);
+    for (const bool earlierError : {false, true}) {
+        SCOPED_TRACE(earlierError);
+        if (earlierError) {
+            CComPtr<ICreateErrorInfo> stale;
+            Require(CreateErrorInfo(stale.Out()));
+            stale->SetDescription(u"stale");
+            SetErrorInfo(0, QueryAs<IErrorInfo>(stale));
+        }
+        EXCEPINFO exception{};
+        VARIANT untouched{};
+        untouched.vt = VT_I2;
+        untouched.iVal = 5;
+        const VARIANT before = untouched;
+        EXPECT_EQ(border->Invoke(formulas, IID_NULL, 0, DISPATCH_PROPERTYGET, &none, &untouched, &exception,
+                                 nullptr),
+                  DISP_E_EXCEPTION);
+        EXPECT_EQ(exception.scode, REGDB_E_CLASSNOTREG);
+        EXPECT_EQ(exception.bstrDescription, nullptr);
+        EXPECT_EQ(std::memcmp(&untouched, &before, sizeof before), 0);
+    }
 }
 
 TEST_F(ClassesTest, LateBindingNeedsTheRegisteredTypeLibraryUntilItHasBeenLoadedOnce) {
