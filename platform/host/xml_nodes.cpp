@@ -4,6 +4,7 @@
 #include "platform/host/xml_nodes.h"
 
 #include <algorithm>
+#include <bit>
 #include <vector>
 
 #include "platform/com/implements.h"
@@ -113,8 +114,11 @@ pugi::xml_attribute AddAttribute(pugi::xml_node element, const char* name) {
     return {};
 }
 
-pugi::xml_node At(XmlNode node) { return pugi::xml_node(reinterpret_cast<pugi::xml_node_struct*>(node)); }
-XmlNode Of(pugi::xml_node node) { return reinterpret_cast<XmlNode>(node.internal_object()); }
+// A pugixml node handle is its node's address, as its header shows: taken as it stands, without a call into
+// the library. Null is no node.
+static_assert(sizeof(pugi::xml_node) == sizeof(XmlNode) && std::is_trivially_copyable_v<pugi::xml_node>);
+pugi::xml_node At(XmlNode node) { return std::bit_cast<pugi::xml_node>(node); }
+XmlNode Of(pugi::xml_node node) { return std::bit_cast<XmlNode>(node); }
 
 pugi::xml_attribute FindAttribute(pugi::xml_node element, std::u16string_view name) {
     for (auto attribute = element.first_attribute(); attribute; attribute = attribute.next_attribute()) {
@@ -124,7 +128,7 @@ pugi::xml_attribute FindAttribute(pugi::xml_node element, std::u16string_view na
 }
 
 pugi::xml_node FindChild(pugi::xml_node parent, std::u16string_view name) {
-    for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling()) {
+    for (pugi::xml_node child = parent.first_child(); Of(child); child = child.next_sibling()) {
         if (child.type() == pugi::node_element && IsStoredForm(child.name(), name)) return child;
     }
     return {};
@@ -333,21 +337,22 @@ HRESULT Node<Interface, More...>::appendChild(IXMLDOMNode* child) {
 }
 
 XmlNode Element::FindChildElement(XmlNode parent, std::u16string_view name) {
-    if (At(parent) != m_node) return Of(FindChild(At(parent), name));
-    // A child that has moved, or any other change, leaves nothing known about the order.
-    if (m_removalsBefore != m_document->Removals() || (m_found && m_found.parent() != m_node)) {
+    if (parent != Of(m_node)) return Of(FindChild(At(parent), name));
+    // Only a removal takes a child from its parent. Any leaves nothing known about the order.
+    if (m_removalsBefore != m_document->Removals()) {
         m_found = {};
         m_namesBefore = {};
         m_removalsBefore = m_document->Removals();
     }
-    pugi::xml_node next = m_found ? m_found.next_sibling() : m_node.first_child();
-    while (next && next.type() != pugi::node_element) next = next.next_sibling();
-    const std::string_view nextName = next ? next.name() : "";
-    const bool isNext = next && IsStoredForm(nextName, name);
+    pugi::xml_node next = Of(m_found) ? m_found.next_sibling() : m_node.first_child();
+    while (Of(next) && next.type() != pugi::node_element) next = next.next_sibling();
+    if (!Of(next)) return Of(FindChild(m_node, name));
+    const std::string_view nextName = next.name();
+    const bool isNext = IsStoredForm(nextName, name);
     if (isNext && !m_namesBefore.MayHold(nextName)) return Of(Found(next, nextName));
     // Out of order, asked for again, not there, or a name with the marks of those before it.
     const pugi::xml_node child = FindChild(m_node, name);
-    return Of(isNext && child == next ? Found(next, nextName) : child);
+    return Of(isNext && Of(child) == Of(next) ? Found(next, nextName) : child);
 }
 
 pugi::xml_node Element::Found(pugi::xml_node next, std::string_view name) {
