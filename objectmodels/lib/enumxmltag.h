@@ -31,19 +31,23 @@ public:
 
     // Neither applies the default. Texts are compared exactly.
     constexpr const EnumTag* FindValue(int32_t value) const { return Find(value, &EnumTag::value); }
-    constexpr const EnumTag* FindText(std::u16string_view text) const {
-        return Find(text, [](const EnumTag& tag) { return std::u16string_view(tag.text); });
-    }
+    constexpr const EnumTag* FindText(std::u16string_view text) const { return FindTextOf(text); }
     // A text of ASCII characters, compared as it stands.
-    constexpr const EnumTag* FindText(std::string_view ascii) const {
-        const auto found = std::ranges::find_if(Tags(), [ascii](const EnumTag& tag) {
-            return std::ranges::equal(std::u16string_view(tag.text), ascii, {}, {},
-                                      [](char c) { return char16_t(c); });
+    constexpr const EnumTag* FindText(std::string_view ascii) const { return FindTextOf(ascii); }
+
+private:
+    // Along the text and each tag's at once, so that no text of the map is measured first.
+    template <class Char>
+    constexpr const EnumTag* FindTextOf(std::basic_string_view<Char> text) const {
+        const auto found = std::ranges::find_if(Tags(), [text](const EnumTag& tag) {
+            for (size_t i = 0; i < text.size(); ++i) {
+                if (tag.text[i] == 0 || tag.text[i] != char16_t(text[i])) return false;
+            }
+            return tag.text[text.size()] == 0;
         });
         return found == Tags().end() ? nullptr : &*found;
     }
 
-private:
     constexpr const EnumTag* Find(auto key, auto keyOf) const {
         const auto found = std::ranges::find(Tags(), key, keyOf);
         return found == Tags().end() ? nullptr : &*found;
