@@ -112,6 +112,64 @@ private:
     std::unordered_map<Key, Value, Hash, std::equal_to<>> m_answers;
 };
 
+// Answers that this thread had lately, for the version of the registry that they came from: a document names
+// a few classes again and again, and these need no lock. The version is watched, not held, so that no old one
+// is kept for them; while it is watched, no other can be taken for it.
+class RecentAnswers {
+public:
+    bool Find(const std::shared_ptr<const RegistryKey>& classes, std::u16string_view name,
+              CLSID& clsid) const {
+        if (name.empty() || !IsFrom(classes)) return false;
+        const Answer& answer = m_answers[SlotOf(name)];
+        if (answer.name.size() != name.size() ||
+            std::memcmp(answer.name.data(), name.data(), name.size() * sizeof(char16_t)) != 0)
+            return false;
+        clsid = answer.clsid;
+        return true;
+    }
+
+    // Without the memory for it, the answer is not kept.
+    void Remember(const std::shared_ptr<const RegistryKey>& classes, std::u16string_view name,
+                  const CLSID& clsid) {
+        if (name.empty()) return;
+        if (!IsFrom(classes)) {
+            m_classes = classes;
+            m_key = classes.get();
+            for (Answer& answer : m_answers) answer.name.clear();
+        }
+        Answer& answer = m_answers[SlotOf(name)];
+        try {
+            answer.name = name;
+            answer.clsid = clsid;
+        } catch (const std::bad_alloc&) {
+            answer.name.clear();
+        }
+    }
+
+private:
+    struct Answer {
+        std::u16string name;  // empty: no answer
+        CLSID clsid;
+    };
+
+    // Program identifiers differ most towards their ends, and in their lengths.
+    static size_t SlotOf(std::u16string_view name) {
+        const uint64_t mix = name.size() ^ uint64_t(name[name.size() / 2]) << 8 ^
+                             uint64_t(name.back()) << 24 ^ uint64_t(name[name.size() * 3 / 4]) << 40;
+        return size_t(mix * 0x9E3779B97F4A7C15 >> 58);
+    }
+
+    bool IsFrom(const std::shared_ptr<const RegistryKey>& classes) const {
+        return m_key == classes.get() && !m_classes.owner_before(classes) && !classes.owner_before(m_classes);
+    }
+
+    std::weak_ptr<const RegistryKey> m_classes;
+    const RegistryKey* m_key = nullptr;
+    Answer m_answers[64];
+};
+
+thread_local RecentAnswers recentProgIds;
+
 auto& ClassesOfProgIds() {
     static auto& known = *new KnownAnswers<std::u16string, CLSID, TextHash>;
     return known;
@@ -287,7 +345,12 @@ HRESULT CLSIDFromProgID(const char16_t* progId, CLSID* clsid) {
     std::shared_ptr<const RegistryKey> classes;
     if (const HRESULT status = ReadRegistry(HKEY_CLASSES_ROOT, classes); FAILED(status)) return status;
     const std::u16string_view name = progId;
-    if (ClassesOfProgIds().Find(classes, name, *clsid)) return S_OK;
+    RecentAnswers& recent = recentProgIds;
+    if (recent.Find(classes, name, *clsid)) return S_OK;
+    if (ClassesOfProgIds().Find(classes, name, *clsid)) {
+        recent.Remember(classes, name, *clsid);
+        return S_OK;
+    }
 
     // Program identifiers come from documents: one is a single key name, never a path to some other key.
     const auto key = classes->SubKeys().find(name);
@@ -296,6 +359,7 @@ HRESULT CLSIDFromProgID(const char16_t* progId, CLSID* clsid) {
     if (!parsed) return CO_E_CLASSSTRING;
     *clsid = *parsed;
     ClassesOfProgIds().Remember(classes, name, *parsed);
+    recent.Remember(classes, name, *parsed);
     return S_OK;
 }
 
