@@ -120,16 +120,25 @@ static_assert(sizeof(pugi::xml_node) == sizeof(XmlNode) && std::is_trivially_cop
 pugi::xml_node At(XmlNode node) { return std::bit_cast<pugi::xml_node>(node); }
 XmlNode Of(pugi::xml_node node) { return std::bit_cast<XmlNode>(node); }
 
+// IsStoredForm, with the tests first that tell most other names from the name without a call: a character is
+// never stored in fewer bytes than it has units, and an ASCII character is stored as itself.
+bool IsNamed(std::string_view stored, std::u16string_view name) {
+    if (!stored.empty() && !name.empty() &&
+        (stored.size() < name.size() || (uint8_t(stored[0]) < 0x80 && char16_t(stored[0]) != name[0])))
+        return false;
+    return IsStoredForm(stored, name);
+}
+
 pugi::xml_attribute FindAttribute(pugi::xml_node element, std::u16string_view name) {
     for (auto attribute = element.first_attribute(); attribute; attribute = attribute.next_attribute()) {
-        if (IsStoredForm(attribute.name(), name)) return attribute;
+        if (IsNamed(attribute.name(), name)) return attribute;
     }
     return {};
 }
 
 pugi::xml_node FindChild(pugi::xml_node parent, std::u16string_view name) {
     for (pugi::xml_node child = parent.first_child(); Of(child); child = child.next_sibling()) {
-        if (child.type() == pugi::node_element && IsStoredForm(child.name(), name)) return child;
+        if (child.type() == pugi::node_element && IsNamed(child.name(), name)) return child;
     }
     return {};
 }
@@ -193,7 +202,7 @@ public:
     XmlNode FirstChild(XmlNode node) override { return Of(m_document->FirstChild(At(node))); }
     XmlNode NextSibling(XmlNode node) override { return Of(m_document->NextSibling(At(node))); }
     bool IsElementNamed(XmlNode node, std::u16string_view name) override {
-        return At(node).type() == pugi::node_element && IsStoredForm(At(node).name(), name);
+        return At(node).type() == pugi::node_element && IsNamed(At(node).name(), name);
     }
 
     bool GetLeadingText(XmlNode element, std::string_view* text) override {
@@ -214,7 +223,7 @@ public:
              attribute = attribute.next_attribute()) {
             const std::string_view name = attribute.name();
             for (size_t i = 0; i < names.size() && i < values.size(); ++i) {
-                if (values[i] || !IsStoredForm(name, names[i])) continue;
+                if (values[i] || !IsNamed(name, names[i])) continue;
                 values[i] = attribute.value();
                 break;
             }
