@@ -399,7 +399,8 @@ HRESULT Element::SetAttribute(XmlNode element, std::u16string_view name, std::u1
             if (storedName.empty()) return E_INVALIDARG;
             attribute = AddAttribute(At(element), storedName.data());
         }
-        return attribute.set_value(m_document->Stored(value).data()) ? S_OK : E_OUTOFMEMORY;
+        const std::string_view stored = m_document->Stored(value);
+        return attribute.set_value(stored.data(), stored.size()) ? S_OK : E_OUTOFMEMORY;
     });
 }
 
