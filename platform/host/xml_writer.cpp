@@ -42,6 +42,31 @@ bool IsBlank(std::string_view text) {
     return std::ranges::all_of(text, [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
 }
 
+// Most pieces are short, and are copied without a call: as two words, one at the start and one at the end,
+// which may overlap.
+template <class Part>
+void CopyOverlapping(const char* from, size_t size, char* to) {
+    Part start, end;
+    std::memcpy(&start, from, sizeof start);
+    std::memcpy(&end, from + size - sizeof end, sizeof end);
+    std::memcpy(to, &start, sizeof start);
+    std::memcpy(to + size - sizeof end, &end, sizeof end);
+}
+
+void Copy(const char* from, size_t size, char* to) {
+    if (size > 16) {
+        std::memcpy(to, from, size);
+    } else if (size >= 8) {
+        CopyOverlapping<uint64_t>(from, size, to);
+    } else if (size >= 4) {
+        CopyOverlapping<uint32_t>(from, size, to);
+    } else if (size > 0) {
+        to[0] = from[0];
+        to[size / 2] = from[size / 2];
+        to[size - 1] = from[size - 1];
+    }
+}
+
 // The text as it is written, in room that grows without being cleared first.
 class Output {
 public:
@@ -49,7 +74,7 @@ public:
 
     void Put(std::string_view text) {
         if (text.size() > size_t(m_end - m_next)) Grow(text.size());
-        std::memcpy(m_next, text.data(), text.size());
+        Copy(text.data(), text.size(), m_next);
         m_next += text.size();
     }
     void Put(char c) {
