@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
+#include <memory>
 #include <vector>
 
 #include "platform/com/implements.h"
@@ -48,6 +50,54 @@ protected:
     }
 };
 
+// Whether two stretches of memory of the same size are the same. Names are short, and are compared without
+// calling out: eight bytes at a time, the last eight perhaps again.
+bool AreSameBytes(const void* one, const void* other, size_t size) {
+    const auto at = [](const void* bytes, size_t offset) {
+        uint64_t part;
+        std::memcpy(&part, static_cast<const char*>(bytes) + offset, sizeof part);
+        return part;
+    };
+    if (size < 8) return std::memcmp(one, other, size) == 0;
+    uint64_t differs = at(one, size - 8) ^ at(other, size - 8);
+    for (size_t i = 0; i + 8 < size; i += 8) differs |= at(one, i) ^ at(other, i);
+    return differs == 0;
+}
+
+// The stored forms of names stored before, by where their text is: a model names its elements and attributes
+// with the same constant texts again and again. What a text is found to hold is compared with it in full.
+class NameMemo {
+public:
+    // StoreNameInto, until the next call.
+    std::string_view Stored(std::u16string_view name, std::string& room) {
+        if (!m_entries) m_entries = std::make_unique_for_overwrite<Entry[]>(kEntries);
+        Entry& entry = m_entries[reinterpret_cast<uintptr_t>(name.data()) * 0x9E3779B97F4A7C15 >> 55];
+        if (entry.text == name.data() && entry.size == name.size() &&
+            AreSameBytes(entry.units, name.data(), name.size() * sizeof(char16_t)))
+            return {entry.stored, entry.storedSize};
+        const std::string_view stored = StoreNameInto(name, room);
+        if (stored.empty() || name.size() > kLongest || stored.size() > kLongest) return stored;
+        entry.text = name.data();
+        entry.size = uint8_t(name.size());
+        entry.storedSize = uint8_t(stored.size());
+        std::ranges::copy(name, entry.units);
+        std::copy_n(stored.data(), stored.size() + 1, entry.stored);
+        return {entry.stored, entry.storedSize};
+    }
+
+private:
+    static constexpr size_t kEntries = 512, kLongest = 32;
+    static_assert(kEntries == size_t(1) << (64 - 55));
+    struct Entry {
+        const char16_t* text = nullptr;
+        uint8_t size = 0, storedSize = 0;
+        char16_t units[kLongest];
+        char stored[kLongest + 1];
+    };
+
+    std::unique_ptr<Entry[]> m_entries;
+};
+
 class Document final : public Node<IXMLDOMDocument> {
 public:
     explicit Document(pugi::xml_document&& tree) : m_tree(std::move(tree)), m_loose(m_tree.prepend_child()) {
@@ -80,7 +130,7 @@ public:
     std::string_view Stored(std::u16string_view text) { return StoreInto(text, m_stored); }
     std::string_view Stored(const OLECHAR* text) { return Stored(TextView(text)); }
     // Empty when the text is not a name.
-    std::string_view StoredName(std::u16string_view name) { return StoreNameInto(name, m_stored); }
+    std::string_view StoredName(std::u16string_view name) { return m_names.Stored(name, m_stored); }
     std::string_view StoredName(const OLECHAR* name) { return StoredName(TextView(name)); }
 
 private:
@@ -92,6 +142,7 @@ private:
     pugi::xml_node m_loose;
     uint64_t m_removals = 0;
     std::string m_stored;
+    NameMemo m_names;
 };
 
 // A node other than the document. As it stands, a comment or a processing instruction.
@@ -413,7 +464,8 @@ HRESULT Element::SetAttribute(XmlNode element, std::u16string_view name, std::u1
             if (storedName.empty()) return E_INVALIDARG;
             attribute = AddAttribute(At(element), storedName.data());
         }
-        return attribute.set_value(m_document->Stored(value).data()) ? S_OK : E_OUTOFMEMORY;
+        const std::string_view stored = m_document->Stored(value);
+        return attribute.set_value(stored.data(), stored.size()) ? S_OK : E_OUTOFMEMORY;
     });
 }
 

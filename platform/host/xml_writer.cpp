@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
+#include <memory>
 
 #include "platform/host/xml_characters.h"
 #include "platform/host/xml_nodes.h"
@@ -40,16 +42,62 @@ bool IsBlank(std::string_view text) {
     return std::ranges::all_of(text, [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
 }
 
+// Most pieces are short, and are copied without a call: as two words, one at the start and one at the end,
+// which may overlap.
+template <class Part>
+void CopyOverlapping(const char* from, size_t size, char* to) {
+    Part start, end;
+    std::memcpy(&start, from, sizeof start);
+    std::memcpy(&end, from + size - sizeof end, sizeof end);
+    std::memcpy(to, &start, sizeof start);
+    std::memcpy(to + size - sizeof end, &end, sizeof end);
+}
+
+void Copy(const char* from, size_t size, char* to) {
+    if (size > 16) {
+        std::memcpy(to, from, size);
+    } else if (size >= 8) {
+        CopyOverlapping<uint64_t>(from, size, to);
+    } else if (size >= 4) {
+        CopyOverlapping<uint32_t>(from, size, to);
+    } else if (size > 0) {
+        to[0] = from[0];
+        to[size / 2] = from[size / 2];
+        to[size - 1] = from[size - 1];
+    }
+}
+
 // The text as it is written, in room that grows without being cleared first.
 class Output {
 public:
-    void Put(std::string_view text) { m_text.append(text); }
-    void Put(char c) { m_text.push_back(c); }
+    Output() { Grow(0); }
 
-    std::string Take() && { return std::move(m_text); }
+    void Put(std::string_view text) {
+        if (text.size() > size_t(m_end - m_next)) Grow(text.size());
+        Copy(text.data(), text.size(), m_next);
+        m_next += text.size();
+    }
+    void Put(char c) {
+        if (m_next == m_end) Grow(1);
+        *m_next++ = c;
+    }
+
+    std::string Take() && { return std::string(m_start.get(), m_next); }
 
 private:
-    std::string m_text;
+    void Grow(size_t more) {
+        const size_t size = m_next - m_start.get();
+        const size_t room = std::max({size_t(4096), 2 * size_t(m_end - m_start.get()), size + more});
+        auto start = std::make_unique_for_overwrite<char[]>(room);
+        std::copy(m_start.get(), m_next, start.get());
+        m_start = std::move(start);
+        m_next = m_start.get() + size;
+        m_end = m_start.get() + room;
+    }
+
+    std::unique_ptr<char[]> m_start;
+    char* m_next = nullptr;
+    char* m_end = nullptr;
 };
 
 class Writer {
@@ -102,7 +150,8 @@ private:
         // An empty text node leaves no trace in the output, so it has no say in the layout either.
         bool hasContent = false, hasText = false;
         for (pugi::xml_node child = element.first_child(); child && !hasText; child = child.next_sibling()) {
-            const bool isText = IsText(child);
+            const pugi::xml_node_type type = child.type();
+            const bool isText = type == pugi::node_pcdata || type == pugi::node_cdata;
             if (isText && !*child.value()) continue;
             hasContent = true;
             hasText = isText;
@@ -113,7 +162,7 @@ private:
             return false;
         }
         Append('>');
-        if (!m_textHolder && hasText) m_textHolder = element;
+        if (!m_textHolder && hasText) m_textHolder = element.internal_object();
         ++m_depth;
         return true;
     }
@@ -122,7 +171,7 @@ private:
         --m_depth;
         StartLine();
         Append("</", element.name(), '>');
-        if (element == m_textHolder) m_textHolder = {};
+        if (element.internal_object() == m_textHolder) m_textHolder = nullptr;
     }
 
     void StartLine() {
@@ -176,7 +225,7 @@ private:
     Output m_xml;
     size_t m_depth = 0;
     // The outermost open element that has text of its own; indenting inside it would add to that text.
-    pugi::xml_node m_textHolder;
+    const pugi::xml_node_struct* m_textHolder = nullptr;
 };
 
 }  // namespace

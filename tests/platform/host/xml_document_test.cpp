@@ -163,6 +163,27 @@ TEST(XmlDom, KeepsNamesAndTextsOfEveryLengthAsTheyAre) {
     EXPECT_EQ(data.View(), all);
 }
 
+TEST(XmlDom, TakesANameFromWhatItsTextHoldsAtTheTime) {
+    const auto document = CreateXmlDocument();
+    const auto root = AddElement(document, u"r");
+    char16_t name[] = u"abcdefghij";
+    for (const char16_t last : {u'j', u'k', u'\u00e9'}) {
+        name[9] = last;
+        AddElement(root, name);
+        root->setAttribute(name, u"");
+    }
+    name[5] = 0;
+    AddElement(root, name);
+    name[0] = u'1';
+    CComPtr<IXMLDOMElement> none;
+    EXPECT_EQ(document->createElement(name, none.Out()), E_INVALIDARG);
+    EXPECT_EQ(root->setAttribute(name, u""), E_INVALIDARG);
+    EXPECT_EQ(Siblings(FirstChild(root)), "<abcdefghij>|<abcdefghik>|<abcdefghi\u00e9>|<abcde>|");
+    EXPECT_EQ(Write(document),
+              kDeclaration + "<r abcdefghij=\"\" abcdefghik=\"\" abcdefghi\u00e9=\"\">\n" +
+                  "  <abcdefghij/>\n  <abcdefghik/>\n  <abcdefghi\u00e9/>\n  <abcde/>\n</r>\n");
+}
+
 TEST(XmlDom, SetsAttributesByQualifiedNameAndTellsEmptyFromMissing) {
     const auto document = CreateXmlDocument();
     const auto root = NewElement(document, u"r");
