@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/host/object_document.h"
 #include "platform/host/xml_context.h"
@@ -41,7 +42,8 @@ void SetUpRun() {
                 cpu, isPinned ? "" : " (failed)", load[0], load[1], load[2]);
     std::printf("iterations at each size:");
     for (const int64_t size : kSizes)
-        std::printf(" %lld at %lld", static_cast<long long>(IterationsAt(size)), static_cast<long long>(size));
+        std::printf(" %lld at %lld", static_cast<long long>(IterationsAt(size)),
+                    static_cast<long long>(size));
     std::printf(", after one untimed; each time the median of the repetitions\n\n");
 }
 
@@ -111,6 +113,34 @@ bool AllEqual(const Objects& objects, const Objects& others) {
         if (!equal) return false;
     }
     return true;
+}
+
+void MeasureFirstCompare(benchmark::State& state, const std::string& text, const Objects& saved) {
+    MeasureOnFresh(
+        state, [&] { return LoadFromText(text); },
+        [&](const Objects& loaded) {
+            if (!AllEqual(loaded, saved)) Check(E_FAIL);
+            return true;
+        });
+}
+
+void MeasureFirstClone(benchmark::State& state, const std::string& text) {
+    MeasureOnFresh(
+        state, [&] { return LoadFromText(text); }, [](const Objects& loaded) { return DeepClones(loaded); });
+}
+
+void MeasureFirstCopy(benchmark::State& state, const std::string& text) {
+    MeasureOnFresh(
+        state,
+        [&] {
+            Objects loaded = LoadFromText(text);
+            Objects targets = NewOfTheirClasses(loaded);
+            return std::pair(std::move(loaded), std::move(targets));
+        },
+        [](const std::pair<Objects, Objects>& fresh) {
+            DeepCopies(fresh.first, fresh.second);
+            return true;
+        });
 }
 
 void CopyChildren(pugi::xml_node from, pugi::xml_node to) {

@@ -86,6 +86,13 @@ void MeasureOnFresh(benchmark::State& state, Prepare prepare, Operation operatio
     }
 }
 
+// What a host does right after it has read `text`: the first compare with `saved`, which it was saved from,
+// the first deep clone, the first deep copy onto new objects of the same classes. The load itself is not
+// timed.
+void MeasureFirstCompare(benchmark::State& state, const std::string& text, const Objects& saved);
+void MeasureFirstClone(benchmark::State& state, const std::string& text);
+void MeasureFirstCopy(benchmark::State& state, const std::string& text);
+
 // Registers the benchmark at each size, with the iterations of that size. Returns true, for a static
 // initialiser.
 bool AtEverySize(const char* name, void (*function)(benchmark::State&));

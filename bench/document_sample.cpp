@@ -248,38 +248,16 @@ void DocumentCompare(benchmark::State& state) {
     });
 }
 
-// Right after a document has been read: its first compare with the one it was saved from, its first deep
-// clone, its first deep copy onto a new document. The load itself is not timed.
+// Right after a document has been read: its first compare with the one it was saved from, deep clone and deep
+// copy onto a new document.
 void DocumentFirstCompare(benchmark::State& state) {
     const Sample& sample = SampleOf(state.range());
-    MeasureOnFresh(
-        state, [&] { return LoadFromText(sample.text); },
-        [&](const Objects& loaded) {
-            if (!AllEqual(loaded, sample.document)) Check(E_FAIL);
-            return true;
-        });
+    MeasureFirstCompare(state, sample.text, sample.document);
 }
 
-void DocumentFirstClone(benchmark::State& state) {
-    const Sample& sample = SampleOf(state.range());
-    MeasureOnFresh(
-        state, [&] { return LoadFromText(sample.text); }, [](const Objects& loaded) { return DeepClones(loaded); });
-}
+void DocumentFirstClone(benchmark::State& state) { MeasureFirstClone(state, SampleOf(state.range()).text); }
 
-void DocumentFirstCopy(benchmark::State& state) {
-    const Sample& sample = SampleOf(state.range());
-    MeasureOnFresh(
-        state,
-        [&] {
-            Objects loaded = LoadFromText(sample.text);
-            Objects target = NewOfTheirClasses(loaded);
-            return std::pair(std::move(loaded), std::move(target));
-        },
-        [](const std::pair<Objects, Objects>& fresh) {
-            DeepCopies(fresh.first, fresh.second);
-            return true;
-        });
-}
+void DocumentFirstCopy(benchmark::State& state) { MeasureFirstCopy(state, SampleOf(state.range()).text); }
 
 void DocumentHeap(benchmark::State& state) {
     const std::string& text = SampleOf(state.range()).text;
@@ -291,8 +269,10 @@ const bool kRegistered =
     AtEverySize("DocumentLoadAlone", DocumentLoadAlone) &&
     AtEverySize("DocumentPlainBuildAndWrite", DocumentPlainBuildAndWrite) &&
     AtEverySize("DocumentSave", DocumentSave) && AtEverySize("DocumentDeepClone", DocumentDeepClone) &&
-    AtEverySize("DocumentCompare", DocumentCompare) && AtEverySize("DocumentFirstCompare", DocumentFirstCompare) &&
-    AtEverySize("DocumentFirstClone", DocumentFirstClone) && AtEverySize("DocumentFirstCopy", DocumentFirstCopy);
+    AtEverySize("DocumentCompare", DocumentCompare) &&
+    AtEverySize("DocumentFirstCompare", DocumentFirstCompare) &&
+    AtEverySize("DocumentFirstClone", DocumentFirstClone) &&
+    AtEverySize("DocumentFirstCopy", DocumentFirstCopy);
 BENCHMARK(DocumentHeap)->Arg(kSizes[0])->Arg(kSizes[1])->Arg(kSizes[2])->Iterations(1)->Repetitions(1);
 
 const bool kRows = AddRatioRows({

@@ -137,38 +137,15 @@ void Compare(benchmark::State& state) {
     });
 }
 
-// What a host does right after it has read a file: the first compare with what it holds, a deep clone, a deep
-// copy onto new objects. The load itself is not timed.
+// Right after a load: the first compare with the objects the text was saved from, deep clone and deep copy.
 void FirstCompare(benchmark::State& state) {
     const Sample& sample = SampleOf(state.range());
-    MeasureOnFresh(
-        state, [&] { return LoadFromText(sample.text); },
-        [&](const Objects& loaded) {
-            if (!AllEqual(loaded, sample.objects)) Check(E_FAIL);
-            return true;
-        });
+    MeasureFirstCompare(state, sample.text, sample.objects);
 }
 
-void FirstClone(benchmark::State& state) {
-    const Sample& sample = SampleOf(state.range());
-    MeasureOnFresh(
-        state, [&] { return LoadFromText(sample.text); }, [](const Objects& loaded) { return DeepClones(loaded); });
-}
+void FirstClone(benchmark::State& state) { MeasureFirstClone(state, SampleOf(state.range()).text); }
 
-void FirstCopy(benchmark::State& state) {
-    const Sample& sample = SampleOf(state.range());
-    MeasureOnFresh(
-        state,
-        [&] {
-            Objects loaded = LoadFromText(sample.text);
-            Objects targets = NewOfTheirClasses(loaded);
-            return std::pair(std::move(loaded), std::move(targets));
-        },
-        [](const std::pair<Objects, Objects>& fresh) {
-            DeepCopies(fresh.first, fresh.second);
-            return true;
-        });
-}
+void FirstCopy(benchmark::State& state) { MeasureFirstCopy(state, SampleOf(state.range()).text); }
 
 // Both calls bare, their results kept only past the loop.
 void LateGet(benchmark::State& state) {
@@ -254,7 +231,8 @@ public:
         std::printf("\ncost per object at %lld / at %lld (target 1.2):\n", static_cast<long long>(kSizes[2]),
                     static_cast<long long>(kSizes[0]));
         std::set<std::string> scaled;
-        for (const auto& rows : {std::vector<RatioRow>(std::begin(formats), std::end(formats)), RatioRows()}) {
+        for (const auto& rows :
+             {std::vector<RatioRow>(std::begin(formats), std::end(formats)), RatioRows()}) {
             for (const RatioRow& row : rows) {
                 if (!row.baseline) continue;
                 for (const char* operation : {row.baseline, row.measured}) {
