@@ -14,7 +14,8 @@ CComPtr<IXMLDOMDocument> MakeDocument(pugi::xml_document&& tree);
 pugi::xml_node FirstNodeToWrite(IXMLDOMDocument* document);
 
 inline bool IsText(pugi::xml_node node) {
-    return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
+    const pugi::xml_node_type type = node.type();  // a call into the library, made once
+    return type == pugi::node_pcdata || type == pugi::node_cdata;
 }
 
 }  // namespace hostkit

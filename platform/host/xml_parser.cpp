@@ -107,12 +107,13 @@ private:
         const char* bytes = m_text.data() + block;
         char padded[kBlock];
         if (block + kBlock > m_text.size()) {
-            // What lies past the end is no mark.
+            // What lies past the end is no mark. An empty text may have no address: nothing is copied from
+            // it.
             std::memset(padded, ' ', kBlock);
-            std::memcpy(padded, bytes, m_text.size() - block);
+            std::copy_n(bytes, m_text.size() - block, padded);
             bytes = padded;
         }
-        m_bits = 0;
+        uint64_t bits = 0;
         for (size_t part = 0; part < kBlock; part += sizeof(Bytes)) {
             Bytes b;
             std::memcpy(&b, bytes + part, sizeof b);
@@ -122,9 +123,10 @@ private:
             for (size_t half = 0; half < 2; ++half) {
                 // The top bit of each byte, gathered into eight bits.
                 const uint64_t gathered = ((halves[half] & 0x8080808080808080) * 0x0002040810204081) >> 56;
-                m_bits |= gathered << (part + half * 8);
+                bits |= gathered << (part + half * 8);
             }
         }
+        m_bits = bits;
     }
 
     std::string_view m_text;
@@ -144,7 +146,7 @@ public:
         State state = kText;
         size_t tagName = 0;
         char quote = 0;
-        std::string_view closing;  // and where what it closes began
+        const Bracket* verbatim = nullptr;  // and where what it holds begins
         size_t body = 0;
         for (size_t i = marks.Next(0); i < m_xml.size(); i = marks.Next(i)) {
             const char c = m_xml[i];
@@ -160,14 +162,14 @@ public:
                         if (At(i + 1, "/")) {
                             state = kEndTag;
                         } else if (At(i + 1, "!") || At(i + 1, "?")) {
-                            closing = Closing(i);
-                            if (closing.empty()) {
+                            verbatim = BracketAt(i);
+                            if (!verbatim) {
                                 Fail(i, "Document type declarations are not supported");
                                 state = kDone;
                             } else {
                                 state = kVerbatim;
-                                i += (closing == "?>" ? 2 : closing == "]]>" ? 9 : 4) - 1;
-                                body = i + 1;
+                                body = i + verbatim->opening.size();
+                                i = body - 1;
                             }
                         } else {
                             state = kStartTag;
@@ -179,7 +181,8 @@ public:
                     if (c == '>') state = kText;
                     break;
                 case kVerbatim:
-                    if (c == '>' && i + 1 >= body + closing.size() && At(i + 1 - closing.size(), closing))
+                    if (const std::string_view closing = verbatim->closing;
+                        c == '>' && i + 1 >= body + closing.size() && At(i + 1 - closing.size(), closing))
                         state = kText;
                     break;
                 case kStartTag:
@@ -220,6 +223,10 @@ public:
 
 private:
     enum State { kText, kEndTag, kVerbatim, kStartTag, kValue, kDone };
+    // How a comment, a CDATA section or a processing instruction begins and ends.
+    struct Bracket {
+        std::string_view opening, closing;
+    };
 
     bool At(size_t offset, std::string_view text) const {
         return offset <= m_xml.size() && m_xml.substr(offset).starts_with(text);
@@ -242,13 +249,13 @@ private:
         if (!StartsWithReference(m_xml.substr(offset))) Fail(offset, "Invalid character or entity reference");
     }
 
-    // How the comment, CDATA section or processing instruction at `start` ends; empty when it is none.
-    std::string_view Closing(size_t start) const {
-        constexpr std::string_view kBrackets[][2] = {{"<!--", "-->"}, {"<![CDATA[", "]]>"}, {"<?", "?>"}};
-        for (const auto& [opening, closing] : kBrackets) {
-            if (At(start, opening)) return closing;
+    // The comment, CDATA section or processing instruction at `start`; null when it is none.
+    const Bracket* BracketAt(size_t start) const {
+        static constexpr Bracket kBrackets[] = {{"<!--", "-->"}, {"<![CDATA[", "]]>"}, {"<?", "?>"}};
+        for (const Bracket& bracket : kBrackets) {
+            if (At(start, bracket.opening)) return &bracket;
         }
-        return {};
+        return nullptr;
     }
 
     // The name before the '=' at `equals`.

@@ -150,8 +150,7 @@ private:
         // An empty text node leaves no trace in the output, so it has no say in the layout either.
         bool hasContent = false, hasText = false;
         for (pugi::xml_node child = element.first_child(); child && !hasText; child = child.next_sibling()) {
-            const pugi::xml_node_type type = child.type();
-            const bool isText = type == pugi::node_pcdata || type == pugi::node_cdata;
+            const bool isText = IsText(child);
             if (isText && !*child.value()) continue;
             hasContent = true;
             hasText = isText;
