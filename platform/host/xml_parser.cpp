@@ -152,22 +152,21 @@ private:
     // One bit for each of the 64 bytes, set for a mark.
     static uint64_t MarksIn(const char* bytes) {
 #ifdef __SSE2__
-        // Each test moves the bytes it looks for to the top of the signed bytes, and compares once.
         const __m128i punctuationMoved = _mm_set1_epi8(0x7F - '\'');
         const __m128i belowPunctuation = _mm_set1_epi8(0x7F - ('\'' - '!') - 1);
         const __m128i lowBitsCleared = _mm_set1_epi8(char(0xFC));
         const __m128i less = _mm_set1_epi8('<');
-        const __m128i otherMoved = _mm_set1_epi8(0x7F);
-        const __m128i belowOther = _mm_set1_epi8(-2);
+        const __m128i one = _mm_set1_epi8(1);
         uint64_t bits = 0;
         for (size_t part = 0; part < kBlock; part += 16) {
             const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + part));
-            // ! to ' become 0x79 to 0x7F.
+            // ! to ' moved to the top of the signed bytes, 0x79 to 0x7F.
             const __m128i punctuation = _mm_cmpgt_epi8(_mm_add_epi8(b, punctuationMoved), belowPunctuation);
             // < = > ? differ only in their two lowest bits.
             const __m128i brackets = _mm_cmpeq_epi8(_mm_and_si128(b, lowBitsCleared), less);
-            // The zero character becomes 0x7F, and what is not ASCII -1 to 0x7E; the rest is lower.
-            const __m128i other = _mm_cmpgt_epi8(_mm_add_epi8(b, otherMoved), belowOther);
+            // Less one, without going round, only the zero character and what is not ASCII are negative:
+            // their top bit is all that counts.
+            const __m128i other = _mm_subs_epi8(b, one);
             const int marked = _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(punctuation, brackets), other));
             bits |= uint64_t(uint32_t(marked)) << part;
         }
