@@ -8,6 +8,10 @@
 #include <optional>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "platform/host/xml_characters.h"
 #include "platform/host/xml_nodes.h"
 
@@ -55,29 +59,54 @@ bool StartsWithReference(std::string_view text) {
     return c != 0 && c <= kLastCharacter && text.substr(end - text.data()).starts_with(';');
 }
 
-// The names of one start tag's attributes. Few are compared in pairs as they come, many are sorted at its
-// end.
+// The names of one start tag's attributes, each known by where it ends: it runs back from there to a blank or
+// to where the tag's name begins. Few are compared in pairs as they come, from their ends; many are sorted at
+// the tag's end.
 class AttributeNames {
 public:
+    explicit AttributeNames(std::string_view xml) : m_xml(xml) {}
+
+    void Begin(size_t tagName) {
+        m_tagName = tagName;
+        m_ends.clear();
+    }
     // Whether a name was given twice.
-    bool Add(std::string_view name) {
-        if (m_names.size() < kFew && std::ranges::find(m_names, name) != m_names.end()) return true;
-        m_names.push_back(name);
+    bool Add(size_t end) {
+        if (m_ends.size() < kFew &&
+            std::ranges::any_of(m_ends, [&](size_t other) { return IsSame(end, other); }))
+            return true;
+        m_ends.push_back(end);
         return false;
     }
-    bool EndHasRepeated() {
-        bool isRepeated = false;
-        if (m_names.size() > kFew) {
-            std::ranges::sort(m_names);
-            isRepeated = std::ranges::adjacent_find(m_names) != m_names.end();
-        }
-        m_names.clear();
-        return isRepeated;
-    }
+    bool EndHasRepeated() const { return m_ends.size() > kFew && ManyHaveRepeated(); }
 
 private:
     static constexpr size_t kFew = 8;
-    std::vector<std::string_view> m_names;
+
+    [[gnu::noinline]] bool ManyHaveRepeated() const {
+        std::vector<std::string_view> names;
+        names.reserve(m_ends.size());
+        for (const size_t end : m_ends) {
+            size_t start = end;
+            while (start > m_tagName && !IsBlank(m_xml[start - 1])) --start;
+            names.push_back(m_xml.substr(start, end - start));
+        }
+        std::ranges::sort(names);
+        return std::ranges::adjacent_find(names) != names.end();
+    }
+
+    bool IsSame(size_t end, size_t otherEnd) const {
+        for (;;) {
+            const bool isStart = end == m_tagName || IsBlank(m_xml[end - 1]);
+            const bool isOtherStart = otherEnd == m_tagName || IsBlank(m_xml[otherEnd - 1]);
+            if (isStart || isOtherStart) return isStart && isOtherStart;
+            if (m_xml[--end] != m_xml[--otherEnd]) return false;
+        }
+    }
+
+    std::string_view m_xml;
+    size_t m_tagName = 0;
+    std::vector<size_t> m_ends;
 };
 
 // The places in a text where a byte may matter to the check: one of ! " # $ % & ' < = > ?, a byte that is not
@@ -86,47 +115,71 @@ class Marks {
 public:
     explicit Marks(std::string_view text) : m_text(text) { Load(0); }
 
-    // The offset of the next mark at or after `from`, or the end.
-    size_t Next(size_t from) {
-        if (from >= m_block + kBlock) Load(from & ~(kBlock - 1));
-        uint64_t bits = m_bits & (~uint64_t(0) << (from - m_block));
-        while (!bits) {
+    // The offset of the next mark, or the end.
+    size_t Next() {
+        while (!m_bits) {
             if (m_block + kBlock >= m_text.size()) return m_text.size();
             Load(m_block + kBlock);
-            bits = m_bits;
         }
-        return m_block + size_t(std::countr_zero(bits));
+        const size_t mark = m_block + size_t(std::countr_zero(m_bits));
+        m_bits &= m_bits - 1;
+        return mark;
+    }
+
+    // Passes over the marks before `offset`, which lies after the last one handed out and not past the end.
+    void SkipTo(size_t offset) {
+        if (offset >= m_block + kBlock) Load(offset & ~(kBlock - 1));
+        m_bits &= ~uint64_t(0) << (offset - m_block);
     }
 
 private:
     static constexpr size_t kBlock = 64;
-    using Bytes = unsigned char __attribute__((vector_size(16)));
 
     void Load(size_t block) {
         m_block = block;
-        const char* bytes = m_text.data() + block;
+        m_bits = block + kBlock <= m_text.size() ? MarksIn(m_text.data() + block) : LastMarks(m_text, block);
+    }
+
+    // The marks of the block that the end cuts short. What lies past the end is no mark.
+    [[gnu::noinline]] static uint64_t LastMarks(std::string_view text, size_t block) {
         char padded[kBlock];
-        if (block + kBlock > m_text.size()) {
-            // What lies past the end is no mark. An empty text may have no address: nothing is copied from
-            // it.
-            std::memset(padded, ' ', kBlock);
-            std::copy_n(bytes, m_text.size() - block, padded);
-            bytes = padded;
-        }
+        std::memset(padded, ' ', kBlock);
+        // An empty text may have no address: nothing is copied from it.
+        std::copy_n(text.data() + block, text.size() - block, padded);
+        return MarksIn(padded);
+    }
+
+    // One bit for each of the 64 bytes, set for a mark.
+    static uint64_t MarksIn(const char* bytes) {
+#ifdef __SSE2__
+        const __m128i punctuationMoved = _mm_set1_epi8(0x7F - '\'');
+        const __m128i belowPunctuation = _mm_set1_epi8(0x7F - ('\'' - '!') - 1);
+        const __m128i lowBitsCleared = _mm_set1_epi8(char(0xFC));
+        const __m128i less = _mm_set1_epi8('<');
+        const __m128i one = _mm_set1_epi8(1);
         uint64_t bits = 0;
-        for (size_t part = 0; part < kBlock; part += sizeof(Bytes)) {
-            Bytes b;
-            std::memcpy(&b, bytes + part, sizeof b);
-            const Bytes marked = (b - 1 >= 0x7F) | (b - '!' <= '\'' - '!') | (b - '<' <= '?' - '<');
-            uint64_t halves[2];
-            std::memcpy(halves, &marked, sizeof halves);
-            for (size_t half = 0; half < 2; ++half) {
-                // The top bit of each byte, gathered into eight bits.
-                const uint64_t gathered = ((halves[half] & 0x8080808080808080) * 0x0002040810204081) >> 56;
-                bits |= gathered << (part + half * 8);
-            }
+        for (size_t part = 0; part < kBlock; part += 16) {
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + part));
+            // ! to ' moved to the top of the signed bytes, 0x79 to 0x7F.
+            const __m128i punctuation = _mm_cmpgt_epi8(_mm_add_epi8(b, punctuationMoved), belowPunctuation);
+            // < = > ? differ only in their two lowest bits.
+            const __m128i brackets = _mm_cmpeq_epi8(_mm_and_si128(b, lowBitsCleared), less);
+            // Less one, without going round, only the zero character and what is not ASCII are negative:
+            // their top bit is all that counts.
+            const __m128i other = _mm_subs_epi8(b, one);
+            const int marked = _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(punctuation, brackets), other));
+            bits |= uint64_t(uint32_t(marked)) << part;
         }
-        m_bits = bits;
+        return bits;
+#else
+        uint64_t bits = 0;
+        for (size_t i = 0; i < kBlock; ++i) {
+            const auto b = static_cast<unsigned char>(bytes[i]);
+            const bool marked = b == 0 || b >= 0x80 || (b >= '!' && b <= '\'') || (b & 0xFC) == '<';
+            bits |= uint64_t(marked) << i;
+        }
+        return bits;
+#endif
     }
 
     std::string_view m_text;
@@ -139,78 +192,17 @@ private:
 // and means something only if pugixml has accepted the markup: the first reference that is none (in a text or
 // a value, not in a comment, a CDATA section or a processing instruction) or other fault of the markup, and
 // the first start tag that gives an attribute twice.
+//
+// Each part of the markup is read by a function of its own, from the marks up to the one that ends it. Each
+// returns false when it has found a fault of the markup; from there on, only the characters are looked at.
 class TextCheck {
 public:
-    explicit TextCheck(std::string_view xml) : m_xml(xml) {
+    explicit TextCheck(std::string_view xml) : m_xml(xml), m_names(xml) {
         Marks marks(xml);
-        State state = kText;
-        size_t tagName = 0;
-        char quote = 0;
-        const Bracket* verbatim = nullptr;  // and where what it holds begins
-        size_t body = 0;
-        for (size_t i = marks.Next(0); i < m_xml.size(); i = marks.Next(i)) {
-            const char c = m_xml[i];
-            if (static_cast<signed char>(c) <= 0) {
-                i = AfterCharacter(i);
-                continue;
-            }
-            switch (state) {
-                case kText:
-                    if (c == '&') {
-                        CheckReference(i);
-                    } else if (c == '<') {
-                        if (At(i + 1, "/")) {
-                            state = kEndTag;
-                        } else if (At(i + 1, "!") || At(i + 1, "?")) {
-                            verbatim = BracketAt(i);
-                            if (!verbatim) {
-                                Fail(i, "Document type declarations are not supported");
-                                state = kDone;
-                            } else {
-                                state = kVerbatim;
-                                body = i + verbatim->opening.size();
-                                i = body - 1;
-                            }
-                        } else {
-                            state = kStartTag;
-                            tagName = i + 1;
-                        }
-                    }
-                    break;
-                case kEndTag:
-                    if (c == '>') state = kText;
-                    break;
-                case kVerbatim:
-                    if (const std::string_view closing = verbatim->closing;
-                        c == '>' && i + 1 >= body + closing.size() && At(i + 1 - closing.size(), closing))
-                        state = kText;
-                    break;
-                case kStartTag:
-                    if (c == '>') {
-                        if (m_names.EndHasRepeated() && !m_repeatedAttribute) m_repeatedAttribute = tagName;
-                        state = kText;
-                    } else if (c == '&') {
-                        CheckReference(i);
-                    } else if (c == '=') {
-                        AddAttribute(tagName, i);
-                    } else if (c == '"' || c == '\'') {
-                        quote = c;
-                        state = kValue;
-                    }
-                    break;
-                case kValue:
-                    if (c == '&') {
-                        CheckReference(i);
-                    } else if (c == quote) {
-                        state = kStartTag;
-                    }
-                    break;
-                case kDone: break;
-            }
-            if (m_fault) state = kDone;
-            ++i;
+        if (ReadText(marks)) return;
+        for (size_t i = marks.Next(); i < m_xml.size(); i = marks.Next()) {
+            if (IsOther(m_xml[i])) marks.SkipTo(CharacterEnd(i));
         }
-        if (state == kStartTag || state == kValue || state == kEndTag) Fail(m_xml.size(), "Unfinished tag");
     }
 
     // The first fault of the markup, if pugixml has accepted it.
@@ -222,18 +214,107 @@ public:
     }
 
 private:
-    enum State { kText, kEndTag, kVerbatim, kStartTag, kValue, kDone };
     // How a comment, a CDATA section or a processing instruction begins and ends.
     struct Bracket {
         std::string_view opening, closing;
     };
 
-    bool At(size_t offset, std::string_view text) const {
-        return offset <= m_xml.size() && m_xml.substr(offset).starts_with(text);
+    // The zero character, or the first byte of one that is not ASCII.
+    static bool IsOther(char c) { return static_cast<signed char>(c) <= 0; }
+
+    // Text between tags, up to the end.
+    bool ReadText(Marks& marks) {
+        for (size_t i = marks.Next(); i < m_xml.size(); i = marks.Next()) {
+            const char c = m_xml[i];
+            if (c == '<') {
+                const char next = i + 1 < m_xml.size() ? m_xml[i + 1] : 0;
+                if (next == '/') {
+                    if (!ReadEndTag(marks)) return false;
+                } else if (next == '!' || next == '?') {
+                    if (!ReadVerbatim(marks, i)) return false;
+                } else if (!ReadStartTag(marks, i + 1)) {
+                    return false;
+                }
+            } else if (c == '&') {
+                if (!CheckReference(i)) return false;
+            } else if (IsOther(c)) {
+                marks.SkipTo(CharacterEnd(i));
+            }
+        }
+        return true;
     }
 
-    // Where a character that is not ASCII ends, less one.
-    size_t AfterCharacter(size_t offset) const {
+    // After "</", up to its '>'.
+    bool ReadEndTag(Marks& marks) {
+        for (size_t i = marks.Next(); i < m_xml.size(); i = marks.Next()) {
+            const char c = m_xml[i];
+            if (c == '>') return true;
+            if (IsOther(c)) marks.SkipTo(CharacterEnd(i));
+        }
+        return Fail(m_xml.size(), "Unfinished tag");
+    }
+
+    // The comment, CDATA section or processing instruction at `start`, up to its end; a document type
+    // declaration is none.
+    bool ReadVerbatim(Marks& marks, size_t start) {
+        static constexpr Bracket kBrackets[] = {{"<!--", "-->"}, {"<![CDATA[", "]]>"}, {"<?", "?>"}};
+        const Bracket* bracket = std::ranges::find_if(
+            kBrackets, [&](const Bracket& b) { return m_xml.substr(start).starts_with(b.opening); });
+        if (bracket == std::end(kBrackets))
+            return Fail(start, "Document type declarations are not supported");
+
+        const size_t body = start + bracket->opening.size();
+        const std::string_view closing = bracket->closing;
+        marks.SkipTo(body);
+        for (size_t i = marks.Next(); i < m_xml.size(); i = marks.Next()) {
+            const char c = m_xml[i];
+            // The closing shares no byte with the opening.
+            if (c == '>' && i + 1 - body >= closing.size() &&
+                m_xml.substr(i + 1 - closing.size()).starts_with(closing))
+                return true;
+            if (IsOther(c)) marks.SkipTo(CharacterEnd(i));
+        }
+        return true;
+    }
+
+    // After the '<' of a start tag, whose name begins at `tagName`, up to its '>'.
+    bool ReadStartTag(Marks& marks, size_t tagName) {
+        m_names.Begin(tagName);
+        for (size_t i = marks.Next(); i < m_xml.size(); i = marks.Next()) {
+            const char c = m_xml[i];
+            if (c == '>') {
+                if (!m_repeatedAttribute && m_names.EndHasRepeated()) m_repeatedAttribute = tagName;
+                return true;
+            }
+            if (c == '=') {
+                if (!m_repeatedAttribute) AddAttribute(tagName, i);
+            } else if (c == '"' || c == '\'') {
+                if (!ReadValue(marks, c)) return false;
+            } else if (c == '&') {
+                if (!CheckReference(i)) return false;
+            } else if (IsOther(c)) {
+                marks.SkipTo(CharacterEnd(i));
+            }
+        }
+        return Fail(m_xml.size(), "Unfinished tag");
+    }
+
+    // After the opening quote of a value, up to the closing one.
+    bool ReadValue(Marks& marks, char quote) {
+        for (size_t i = marks.Next(); i < m_xml.size(); i = marks.Next()) {
+            const char c = m_xml[i];
+            if (c == quote) return true;
+            if (c == '&') {
+                if (!CheckReference(i)) return false;
+            } else if (IsOther(c)) {
+                marks.SkipTo(CharacterEnd(i));
+            }
+        }
+        return Fail(m_xml.size(), "Unfinished tag");
+    }
+
+    // Where a character that is not ASCII ends.
+    size_t CharacterEnd(size_t offset) const {
         std::string_view rest = m_xml.substr(offset);
         const char32_t c = TakeCharacter(rest);
         if (c == 0) throw Fault{offset, "Zero character"};
@@ -241,31 +322,22 @@ private:
         return m_xml.size() - rest.size();
     }
 
-    void Fail(size_t offset, const char* message) {
-        if (!m_fault) m_fault = Fault{offset, message};
+    // Always false.
+    bool Fail(size_t offset, const char* message) {
+        m_fault = Fault{offset, message};
+        return false;
     }
 
-    void CheckReference(size_t offset) {
-        if (!StartsWithReference(m_xml.substr(offset))) Fail(offset, "Invalid character or entity reference");
-    }
-
-    // The comment, CDATA section or processing instruction at `start`; null when it is none.
-    const Bracket* BracketAt(size_t start) const {
-        static constexpr Bracket kBrackets[] = {{"<!--", "-->"}, {"<![CDATA[", "]]>"}, {"<?", "?>"}};
-        for (const Bracket& bracket : kBrackets) {
-            if (At(start, bracket.opening)) return &bracket;
-        }
-        return nullptr;
+    bool CheckReference(size_t offset) {
+        return StartsWithReference(m_xml.substr(offset)) ||
+               Fail(offset, "Invalid character or entity reference");
     }
 
     // The name before the '=' at `equals`.
     void AddAttribute(size_t tagName, size_t equals) {
         size_t end = equals;
         while (end > tagName && IsBlank(m_xml[end - 1])) --end;
-        size_t start = end;
-        while (start > tagName && !IsBlank(m_xml[start - 1])) --start;
-        if (m_names.Add(m_xml.substr(start, end - start)) && !m_repeatedAttribute)
-            m_repeatedAttribute = tagName;
+        if (m_names.Add(end)) m_repeatedAttribute = tagName;
     }
 
     std::string_view m_xml;

@@ -269,6 +269,7 @@ TEST(XmlText, SaysWhereATextIsMalformed) {
         {"<r><!-- &x; --><?p &y;?><a b='&z;'/></r>", 1, 31, "reference"},
         {"<?xml version='1.0'?>\n<r a='&amp;' b='&#;'/>", 2, 17, "reference"},
         {"<r>\n<a x='1' y='' x='2'/></r>", 2, 2, "Repeated attribute"},
+        {"<r><a xb='1' b='2'/>\n<c d='1' e='2' d ='3'/></r>", 2, 2, "Repeated attribute"},
         {"<!DOCTYPE r [<!ENTITY e 'x'>]><r>&e;</r>", 1, 1, "Document type"},
     };
     for (const auto& c : cases) {
@@ -287,6 +288,7 @@ TEST(XmlText, FindsAFaultWhereverItLies) {
     const std::pair<std::string_view, const char*> faults[] = {
         {"<r>ab\0</r>"sv, "Zero"},
         {"<r>ab\xE9</r>", "UTF-8"},
+        {"<r>0123456789012345678901234567890\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80&x;</r>", "reference"},
         {"<r>a&b;</r>", "reference"},
         {"<r a='x' b='&#0;'/>", "reference"},
         {"<r a='1' b='' a='2'/>", "Repeated attribute"},
