@@ -97,9 +97,9 @@ public:
         return text;
     }
 
-    // As ReadVersion gives it.
-    CComBSTR Version(IUnknown* context) const {
-        return m_element.Direct() ? ReadVersion(Text(kVersion), context) : ReadVersion(m_element, context);
+    // As ReadVersion gives it; `host` is the context's interface, or null.
+    CComBSTR Version(IUnknown* context, IPersistXmlContext* host) const {
+        return m_element.Direct() ? ReadVersion(Text(kVersion), host) : ReadVersion(m_element, context);
     }
 
     // As ParseId reads it; none without the attribute.
@@ -185,7 +185,7 @@ CComPtr<ISPersistXml> ReadObject(const XmlElement& element, IPersistXmlObjectFac
 
     const CComBSTR typeName = attributes.Text(ObjectAttributes::kType);
     if (!typeName) return nullptr;
-    const CComBSTR version = attributes.Version(context);
+    const CComBSTR version = attributes.Version(context, host.Get());
 
     CComPtr<IPersistXmlObjectFactory> hostFactory;
     if (!factory && host && SUCCEEDED(RaiseIfOutOfMemory(host->GetObjectFactory(hostFactory.Out()))))

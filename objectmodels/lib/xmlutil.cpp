@@ -272,10 +272,13 @@ CComBSTR ReadVersion(const XmlElement& element, IUnknown* context) {
 }
 
 CComBSTR ReadVersion(CComBSTR attribute, IUnknown* context) {
+    return ReadVersion(std::move(attribute), QueryContext(context).Get());
+}
+
+CComBSTR ReadVersion(CComBSTR attribute, IPersistXmlContext* host) {
     CComBSTR version = std::move(attribute);
     if (IsEmpty(version)) version = {};
 
-    const auto host = QueryContext(context);
     if (!host) return version;
     if (CComBSTR inForce = CurrentVersion(*host)) {
         if (version) return version;

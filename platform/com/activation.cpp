@@ -227,8 +227,17 @@ FactoriesInScope* FactoriesOfScope(std::shared_ptr<void>& holder) {
     return static_cast<FactoriesInScope*>(holder.get());
 }
 
-HRESULT FindFactoryOfClass(const CLSID& clsid, uint32_t context, std::shared_ptr<Server>& server,
-                           CComPtr<IClassFactory>& factory) {
+// A class's factory, and what keeps it and its server loaded while it is called: in a registry scope, the
+// scope's table, which holds both; elsewhere, a reference to each. A load creates objects by the thousand, and
+// a reference to a factory is taken under its lock.
+struct FactoryInUse {
+    IClassFactory* factory = nullptr;
+    std::shared_ptr<void> scope;
+    std::shared_ptr<Server> server;
+    CComPtr<IClassFactory> reference;
+};
+
+HRESULT FindFactoryOfClass(const CLSID& clsid, uint32_t context, FactoryInUse& use) {
     if (!(context & CLSCTX_INPROC_SERVER)) return REGDB_E_CLASSNOTREG;
     // Brings the scope up to date.
     std::shared_ptr<const RegistryKey> classes;
@@ -237,21 +246,22 @@ HRESULT FindFactoryOfClass(const CLSID& clsid, uint32_t context, std::shared_ptr
     FactoriesInScope* const known = FactoriesOfScope(holder);
     if (known) {
         if (const auto found = known->find(clsid); found != known->end()) {
-            server = found->second.first;
-            factory = found->second.second;
+            use.factory = found->second.second.Get();
+            use.scope = std::move(holder);
             return S_OK;
         }
     }
 
-    HRESULT status = FindServerOfClass(clsid, context, server);
+    HRESULT status = FindServerOfClass(clsid, context, use.server);
     if (FAILED(status)) return status;
     void* classObject = nullptr;
-    status = server->getClassObject(clsid, iid_of<IClassFactory>, &classObject);
+    status = use.server->getClassObject(clsid, iid_of<IClassFactory>, &classObject);
     if (FAILED(status)) return status;
-    factory.Attach(static_cast<IClassFactory*>(classObject));
+    use.reference.Attach(static_cast<IClassFactory*>(classObject));
+    use.factory = use.reference.Get();
     if (known) {
         try {
-            known->try_emplace(clsid, server, factory);
+            known->try_emplace(clsid, use.server, use.reference);
         } catch (const std::bad_alloc&) {
         }
     }
@@ -280,10 +290,9 @@ HRESULT CoCreateInstance(const CLSID& clsid, IUnknown* outer, uint32_t context, 
                          void** object) {
     if (!object) return E_POINTER;
     *object = nullptr;
-    std::shared_ptr<Server> server;
-    CComPtr<IClassFactory> factory;
-    const HRESULT status = FindFactoryOfClass(clsid, context, server, factory);
-    return FAILED(status) ? status : factory->CreateInstance(outer, iid, object);
+    FactoryInUse use;
+    const HRESULT status = FindFactoryOfClass(clsid, context, use);
+    return FAILED(status) ? status : use.factory->CreateInstance(outer, iid, object);
 }
 
 void CoFreeUnusedLibrariesEx(uint32_t unloadDelay, uint32_t /*reserved*/) {

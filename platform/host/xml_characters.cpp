@@ -84,14 +84,29 @@ void Store(std::u16string_view text, std::string& stored) { stored.resize(StoreI
 HRESULT StoredToBstr(std::string_view stored, BSTR* out) {
     if (!out) return E_POINTER;
     *out = nullptr;
-    if (stored.size() > UINT32_MAX || !std::ranges::all_of(stored, IsAscii)) {
-        return CatchOutOfMemory([&] { return CopyToBstr(Widen(stored), out); });
+    const auto widened = [&] { return CatchOutOfMemory([&] { return CopyToBstr(Widen(stored), out); }); };
+    if (stored.size() > UINT32_MAX) return widened();
+    // Nearly every name and value is ASCII, which is copied as it stands, eight characters at a time; the
+    // first other character starts again with the whole conversion.
+    BSTR const text = SysAllocStringLen(nullptr, uint32_t(stored.size()));
+    if (!text) return E_OUTOFMEMORY;
+    size_t length = 0;
+    for (; length + 8 <= stored.size(); length += 8) {
+        EightBytes bytes;
+        std::memcpy(&bytes, stored.data() + length, sizeof bytes);
+        uint64_t all;
+        std::memcpy(&all, &bytes, sizeof all);
+        if (all & 0x8080808080808080) break;
+        const Units units = __builtin_convertvector(bytes, Units);
+        std::memcpy(text + length, &units, sizeof units);
     }
-    // Nearly every name and value is ASCII, which needs no text in between.
-    *out = SysAllocStringLen(nullptr, uint32_t(stored.size()));
-    if (!*out) return E_OUTOFMEMORY;
-    std::ranges::copy(stored, *out);
-    return S_OK;
+    for (; length < stored.size() && IsAscii(stored[length]); ++length) text[length] = char16_t(stored[length]);
+    if (length == stored.size()) {
+        *out = text;
+        return S_OK;
+    }
+    SysFreeString(text);
+    return widened();
 }
 
 // Whether eight units are the ASCII characters of eight bytes.

@@ -198,14 +198,15 @@ pugi::xml_node FindChild(pugi::xml_node parent, std::u16string_view name) {
 // holds always finds its marks; another name finds both of its own only now and then.
 class NameMarks {
 public:
-    bool MayHold(std::string_view stored) const {
+    // Adds the name. True where both of its marks were there before: the set may have held it.
+    bool Add(std::string_view stored) {
         const uint64_t marks = MarksOf(stored);
-        return Has(uint8_t(marks >> 56)) && Has(uint8_t(marks >> 48));
-    }
-    void Add(std::string_view stored) {
-        const uint64_t marks = MarksOf(stored);
-        for (const uint8_t mark : {uint8_t(marks >> 56), uint8_t(marks >> 48)})
-            m_bits[mark / 64] |= uint64_t(1) << (mark % 64);
+        const uint8_t one = uint8_t(marks >> 56), other = uint8_t(marks >> 48);
+        const uint64_t oneBit = uint64_t(1) << (one % 64), otherBit = uint64_t(1) << (other % 64);
+        const bool mayHold = (m_bits[one / 64] & oneBit) && (m_bits[other / 64] & otherBit);
+        m_bits[one / 64] |= oneBit;
+        m_bits[other / 64] |= otherBit;
+        return mayHold;
     }
 
 private:
@@ -215,7 +216,6 @@ private:
                                uint64_t(uint8_t(stored.back())) << 16 | uint64_t(stored.size()) << 24;
         return bytes * 0x9E3779B97F4A7C15;
     }
-    bool Has(uint8_t mark) const { return m_bits[mark / 64] >> (mark % 64) & 1; }
 
     uint64_t m_bits[4] = {};
 };
@@ -293,7 +293,6 @@ public:
 private:
     // The child that FindChildElement found where it looked first, and the marks of the names of all elements
     // up to it.
-    pugi::xml_node Found(pugi::xml_node next, std::string_view name);
 
     pugi::xml_node m_found;
     NameMarks m_namesBefore;
@@ -408,17 +407,14 @@ XmlNode Element::FindChildElement(XmlNode parent, std::u16string_view name) {
     while (Of(next) && next.type() != pugi::node_element) next = next.next_sibling();
     if (!Of(next)) return Of(FindChild(m_node, name));
     const std::string_view nextName = next.name();
-    const bool isNext = IsStoredForm(nextName, name);
-    if (isNext && !m_namesBefore.MayHold(nextName)) return Of(Found(next, nextName));
-    // Out of order, asked for again, not there, or a name with the marks of those before it.
-    const pugi::xml_node child = FindChild(m_node, name);
-    return Of(isNext && Of(child) == Of(next) ? Found(next, nextName) : child);
-}
-
-pugi::xml_node Element::Found(pugi::xml_node next, std::string_view name) {
-    m_namesBefore.Add(name);
+    if (!IsStoredForm(nextName, name)) return Of(FindChild(m_node, name));
+    // The next one, unless one before it had the name too; adding a name that the marks may hold adds nothing.
+    if (m_namesBefore.Add(nextName)) {
+        const pugi::xml_node child = FindChild(m_node, name);
+        if (Of(child) != Of(next)) return Of(child);
+    }
     m_found = next;
-    return next;
+    return Of(next);
 }
 
 HRESULT Element::GetHandle(XmlNode element, IXMLDOMElement** handle) {
