@@ -81,6 +81,14 @@ public:
         if (m_next == m_end) Grow(1);
         *m_next++ = c;
     }
+    // Puts the first `size` characters of `text`, copying all of it: a copy of a size known when compiling
+    // costs less than one of a size known only when it is made.
+    template <size_t kSize>
+    void PutStart(const std::array<char, kSize>& text, size_t size) {
+        if (kSize > size_t(m_end - m_next)) Grow(kSize);
+        std::memcpy(m_next, text.data(), kSize);
+        m_next += size;
+    }
 
     std::string Take() && { return std::string(m_start.get(), m_next); }
 
@@ -174,11 +182,14 @@ private:
     }
 
     void StartLine() {
-        static constexpr std::string_view kLineAndIndent(
-            "\n                                                                ");
-        static_assert(kLineAndIndent.size() == 1 + kDeepestIndent * kIndentWidth);
+        static constexpr auto kLineAndIndent = [] {
+            std::array<char, 1 + kDeepestIndent * kIndentWidth> line;
+            line.fill(' ');
+            line[0] = '\n';
+            return line;
+        }();
         if (m_textHolder) return;
-        Append(kLineAndIndent.substr(0, 1 + std::min(m_depth, kDeepestIndent) * kIndentWidth));
+        m_xml.PutStart(kLineAndIndent, 1 + std::min(m_depth, kDeepestIndent) * kIndentWidth);
     }
 
     // A blank text is spelled out in references, which no parser takes for indentation.
