@@ -53,10 +53,7 @@ HRESULT XmlContext::SetCurrentVersion(BSTR version) {
 }
 
 XmlContext::Written& XmlContext::RecordOf(ISPersistXml* object) {
-    auto identity = QueryAs<IUnknown>(object);
-    Written& record = m_written[identity];
-    record.identity = std::move(identity);
-    return record;
+    return m_written[QueryAs<IUnknown>(object)];
 }
 
 HRESULT XmlContext::GetObjectId(ISPersistXml* object, int32_t* id) {

@@ -31,7 +31,8 @@ private:
     std::map<int32_t, CComPtr<IUnknown>> m_others;
 };
 
-// Values by object, in one table without an allocation for each: a save looks up every object it writes.
+// Values by object, in one table without an allocation for each: a save looks up every object it writes. The
+// table holds each object that it has a value for, so that its address is not given to another object.
 template <class Value>
 class ByObject {
 public:
@@ -49,7 +50,7 @@ public:
 
 private:
     struct Slot {
-        IUnknown* object = nullptr;
+        CComPtr<IUnknown> object;
         Value value{};
     };
 
@@ -136,7 +137,6 @@ public:
 
 private:
     struct Written {
-        CComPtr<IUnknown> identity;  // held, so that its address is not given to another object
         int32_t id = 0;
         int32_t contentId = 0;
     };

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "platform/host/xml_characters.h"
 #include "platform/host/xml_nodes.h"
@@ -67,7 +68,8 @@ void Copy(const char* from, size_t size, char* to) {
     }
 }
 
-// The text as it is written, in room that grows without being cleared first.
+// The text as it is written, in pieces of room that are neither cleared first nor moved when more is needed:
+// the whole is copied once, when it is taken.
 class Output {
 public:
     Output() { Grow(0); }
@@ -81,20 +83,48 @@ public:
         if (m_next == m_end) Grow(1);
         *m_next++ = c;
     }
+    // Puts the first `size` characters of `text`, copying all of it: a copy of a size known when compiling
+    // costs less than one of a size known only when it is made.
+    template <size_t kSize>
+    void PutStart(const std::array<char, kSize>& text, size_t size) {
+        if (kSize > size_t(m_end - m_next)) Grow(kSize);
+        std::memcpy(m_next, text.data(), kSize);
+        m_next += size;
+    }
 
-    std::string Take() && { return std::string(m_start.get(), m_next); }
+    std::string Take() && {
+        std::string text;
+        text.reserve(m_filled + size_t(m_next - m_start.get()));
+        for (const Piece& piece : m_full) text.append(piece.start.get(), piece.size);
+        text.append(m_start.get(), m_next);
+        return text;
+    }
 
 private:
+    struct Piece {
+        std::unique_ptr<char[]> start;
+        size_t size;
+    };
+
+    // Pieces grow to a size that a heap can take back and hand out again without growing.
+    static constexpr size_t kFirstRoom = 4096, kLargestRoom = size_t(1) << 20;
+
     void Grow(size_t more) {
-        const size_t size = m_next - m_start.get();
-        const size_t room = std::max({size_t(4096), 2 * size_t(m_end - m_start.get()), size + more});
+        const size_t doubled = m_start ? 2 * size_t(m_end - m_start.get()) : kFirstRoom;
+        const size_t room = std::max(std::min(doubled, kLargestRoom), more);
         auto start = std::make_unique_for_overwrite<char[]>(room);
-        std::copy(m_start.get(), m_next, start.get());
+        if (m_start) {
+            const size_t size = m_next - m_start.get();
+            m_full.push_back({std::move(m_start), size});
+            m_filled += size;
+        }
         m_start = std::move(start);
-        m_next = m_start.get() + size;
+        m_next = m_start.get();
         m_end = m_start.get() + room;
     }
 
+    std::vector<Piece> m_full;
+    size_t m_filled = 0;  // in m_full
     std::unique_ptr<char[]> m_start;
     char* m_next = nullptr;
     char* m_end = nullptr;
@@ -174,11 +204,14 @@ private:
     }
 
     void StartLine() {
-        static constexpr std::string_view kLineAndIndent(
-            "\n                                                                ");
-        static_assert(kLineAndIndent.size() == 1 + kDeepestIndent * kIndentWidth);
+        static constexpr auto kLineAndIndent = [] {
+            std::array<char, 1 + kDeepestIndent * kIndentWidth> line;
+            line.fill(' ');
+            line[0] = '\n';
+            return line;
+        }();
         if (m_textHolder) return;
-        Append(kLineAndIndent.substr(0, 1 + std::min(m_depth, kDeepestIndent) * kIndentWidth));
+        m_xml.PutStart(kLineAndIndent, 1 + std::min(m_depth, kDeepestIndent) * kIndentWidth);
     }
 
     // A blank text is spelled out in references, which no parser takes for indentation.
