@@ -25,7 +25,7 @@ void SetUpRun() {
     // Nothing goes back to the system: a large block comes from the heap, not from pages of its own, and the
     // heap is never trimmed.
     mallopt(M_MMAP_MAX, 0);
-    mallopt(M_TRIM_THRESHOLD, INT32_MAX);
+    mallopt(M_TRIM_THRESHOLD, -1);
     mallopt(M_ARENA_MAX, 1);
 
     // The processor that the run starts on, or LAMIDOR_BENCH_CPU.

@@ -188,7 +188,8 @@ struct Sample {
     Objects clone;
     std::string text;
     CComPtr<IXMLDOMDocument> parsed;
-    pugi::xml_document tree;
+    pugi::xml_document tree;  // of what a save writes
+    size_t savedBytes = 0;
 };
 
 const Sample& SampleOf(int64_t objects) {
@@ -199,10 +200,13 @@ const Sample& SampleOf(int64_t objects) {
     sample.clone = DeepClones(sample.document);
     sample.text = SaveToText(sample.document);
     sample.parsed = Parsed(sample.text);
-    sample.tree.load_buffer(sample.text.data(), sample.text.size());
-    // Comparing creates what the getters create; after the first time it changes nothing.
+    // Comparing creates what the getters create; after the first time it changes nothing. A save writes what
+    // it created as well, so pugixml builds and writes the tree of the text that a save gives from here on.
     VARIANT_BOOL equal = VARIANT_FALSE;
     Check(QueryAs<IQORObject>(sample.document[0])->Equals(QueryAs<IQORObject>(sample.clone[0]), &equal));
+    const std::string saved = SaveToText(sample.document);
+    sample.tree.load_buffer(saved.data(), saved.size());
+    sample.savedBytes = saved.size();
     return sample;
 }
 
@@ -226,8 +230,9 @@ void DocumentLoadAlone(benchmark::State& state) {
 }
 
 void DocumentPlainBuildAndWrite(benchmark::State& state) {
-    const pugi::xml_document& tree = SampleOf(state.range()).tree;
-    Measure(state, [&] { return PugixmlBuildAndWrite(tree); });
+    const Sample& sample = SampleOf(state.range());
+    Measure(state, [&] { return PugixmlBuildAndWrite(sample.tree); });
+    state.counters["XML bytes per top-level object"] = double(sample.savedBytes) / double(state.range());
 }
 
 void DocumentSave(benchmark::State& state) {
