@@ -268,11 +268,7 @@ CComBSTR ReadVersion(const XmlElement& element, IUnknown* context) {
         // counts as none, unless memory ran out
         RaiseIfOutOfMemory(error.Error());
     }
-    return ReadVersion(std::move(version), context);
-}
-
-CComBSTR ReadVersion(CComBSTR attribute, IUnknown* context) {
-    return ReadVersion(std::move(attribute), QueryContext(context).Get());
+    return ReadVersion(std::move(version), QueryContext(context).Get());
 }
 
 CComBSTR ReadVersion(CComBSTR attribute, IPersistXmlContext* host) {

@@ -110,9 +110,8 @@ void WriteChild(const XmlElement& parent, const OLECHAR* name, Fill&& fill) {
 void WriteVersion(const XmlElement& element, IUnknown* context,
                   const OLECHAR* version = CurrentPersistVersion);
 CComBSTR ReadVersion(const XmlElement& element, IUnknown* context);
-// The same, for the text of the version attribute as GetAttribute gave it.
-CComBSTR ReadVersion(CComBSTR attribute, IUnknown* context);
-// The same, with the context's interface, or null where it has none.
+// The same, for the text of the version attribute as GetAttribute gave it, with the context's interface, or
+// null where it has none.
 CComBSTR ReadVersion(CComBSTR attribute, IPersistXmlContext* host);
 
 // The text of an element. Only a text node that is the first child is read; without one, the value is empty.

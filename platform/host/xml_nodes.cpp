@@ -293,7 +293,6 @@ public:
 private:
     // The child that FindChildElement found where it looked first, and the marks of the names of all elements
     // up to it.
-
     pugi::xml_node m_found;
     NameMarks m_namesBefore;
     uint64_t m_removalsBefore = 0;

@@ -93,8 +93,10 @@ public:
     }
 
     std::string Take() && {
+        size_t size = size_t(m_next - m_start.get());
+        for (const Piece& piece : m_full) size += piece.size;
         std::string text;
-        text.reserve(m_filled + size_t(m_next - m_start.get()));
+        text.reserve(size);
         for (const Piece& piece : m_full) text.append(piece.start.get(), piece.size);
         text.append(m_start.get(), m_next);
         return text;
@@ -116,7 +118,6 @@ private:
         if (m_start) {
             const size_t size = m_next - m_start.get();
             m_full.push_back({std::move(m_start), size});
-            m_filled += size;
         }
         m_start = std::move(start);
         m_next = m_start.get();
@@ -124,7 +125,6 @@ private:
     }
 
     std::vector<Piece> m_full;
-    size_t m_filled = 0;  // in m_full
     std::unique_ptr<char[]> m_start;
     char* m_next = nullptr;
     char* m_end = nullptr;
