@@ -42,6 +42,19 @@ CLSID ClassOfType(std::u16string_view typeName) {
     return clsid;
 }
 
+// CreateObjectFromProgID for a type name that the document stores in ASCII, as nearly every one is: widened
+// where it lies into room on the stack, without a string made for it. Null for any other.
+CComPtr<ISPersistXml> CreateObjectOfStoredType(std::optional<std::string_view> stored) {
+    OLECHAR typeName[64];
+    if (!stored || stored->size() > std::size(typeName) ||
+        !std::ranges::all_of(*stored, [](char c) { return uint8_t(c) < 0x80; }))
+        return nullptr;
+    std::ranges::copy(*stored, typeName);
+    CComPtr<ISPersistXml> object;
+    RaiseIfFailed(object.CoCreateInstance(ClassOfType({typeName, stored->size()}), CLSCTX_INPROC_SERVER));
+    return object;
+}
+
 template <class I>
 void RaiseIfCallFailed(HRESULT status, I* object) {
     if (FAILED(status)) throw MakeComErrorIfSupported(status, object, iid_of<I>);
@@ -100,6 +113,15 @@ public:
     // As ReadVersion gives it; `host` is the context's interface, or null.
     CComBSTR Version(IUnknown* context, IPersistXmlContext* host) const {
         return m_element.Direct() ? ReadVersion(Text(kVersion), host) : ReadVersion(m_element, context);
+    }
+
+    // Whether the element has the attribute, as Text would give it.
+    bool Has(Name name) const {
+        return m_element.Direct() ? m_stored[name].has_value() : bool(Text(name));
+    }
+    // The attribute as the document stores it, where the DOM is reached directly.
+    std::optional<std::string_view> Stored(Name name) const {
+        return m_element.Direct() ? m_stored[name] : std::nullopt;
     }
 
     // As ParseId reads it; none without the attribute.
@@ -183,14 +205,14 @@ CComPtr<ISPersistXml> ReadObject(const XmlElement& element, IPersistXmlObjectFac
     int32_t id = 0;
     if (auto known = host ? ResolveIds(attributes, *host, id) : nullptr) return known;
 
-    const CComBSTR typeName = attributes.Text(ObjectAttributes::kType);
-    if (!typeName) return nullptr;
+    if (!attributes.Has(ObjectAttributes::kType)) return nullptr;
     const CComBSTR version = attributes.Version(context, host.Get());
 
     CComPtr<IPersistXmlObjectFactory> hostFactory;
     if (!factory && host && SUCCEEDED(RaiseIfOutOfMemory(host->GetObjectFactory(hostFactory.Out()))))
         factory = hostFactory;
-    auto object = CreateObject(factory, typeName, version);
+    auto object = factory ? nullptr : CreateObjectOfStoredType(attributes.Stored(ObjectAttributes::kType));
+    if (!object) object = CreateObject(factory, attributes.Text(ObjectAttributes::kType), version);
     if (!object) RaiseIfFailed(E_POINTER);
     if (!Answers(object, wanted)) return nullptr;
 

@@ -152,11 +152,14 @@ private:
         CLSID clsid;
     };
 
-    // Program identifiers differ most towards their ends, and in their lengths.
+    // Program identifiers differ most in their lengths and towards their ends, before a version that many
+    // of them share.
     static size_t SlotOf(std::u16string_view name) {
-        const uint64_t mix = name.size() ^ uint64_t(name[name.size() / 2]) << 8 ^
-                             uint64_t(name.back()) << 24 ^ uint64_t(name[name.size() * 3 / 4]) << 40;
-        return size_t(mix * 0x9E3779B97F4A7C15 >> 58);
+        const size_t size = name.size();
+        const auto at = [&](size_t i) { return uint64_t(name[std::min(i, size - 1)]); };
+        const uint64_t mix = size ^ at(size / 2) << 8 ^ at(size - 5) << 16 ^ at(size - 3) << 24 ^
+                             at(size * 3 / 4) << 40;
+        return size_t(mix * 0x9E3779B97F4A7C15 >> (64 - kSlotBits));
     }
 
     bool IsFrom(const std::shared_ptr<const RegistryKey>& classes) const {
@@ -165,7 +168,8 @@ private:
 
     std::weak_ptr<const RegistryKey> m_classes;
     const RegistryKey* m_key = nullptr;
-    Answer m_answers[64];
+    static constexpr int kSlotBits = 8;
+    Answer m_answers[size_t(1) << kSlotBits];
 };
 
 thread_local RecentAnswers recentProgIds;

@@ -251,6 +251,10 @@ TEST_F(DomPathsTest, ReadDocumentsOutOfOrderOrWithFaultsAlike) {
         {coclass::FontColor::clsid, "<Font xsi:type='TarvelReports.Font'><Weight>40000</Weight></Font>"},
         {coclass::FontColor::clsid, "<Color>red</Color>"},
         {coclass::FontColor::clsid, "<Font xsi:type='TarvelReports.Nothing'/>"},
+        // Type names that are not read where they lie: beyond ASCII, longer than any class's, empty.
+        {coclass::FontColor::clsid, "<Font xsi:type='TarvelReports.F\xC3\xB6nt'/>"},
+        {coclass::FontColor::clsid, "<Font xsi:type='TarvelReports." + std::string(80, 'F') + "'/>"},
+        {coclass::FontColor::clsid, "<Font xsi:type=''/>"},
         {coclass::Border::clsid,
          "<BorderColor>5</BorderColor><LeftLineStyle>Dashed</LeftLineStyle><LeftLineStyle>x</LeftLineStyle>"
          "<TopLineStyle><!-- -->Single</TopLineStyle><HasDropShadow>True</HasDropShadow>"},
