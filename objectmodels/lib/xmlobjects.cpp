@@ -42,17 +42,22 @@ CLSID ClassOfType(std::u16string_view typeName) {
     return clsid;
 }
 
+CComPtr<ISPersistXml> CreateObjectOfType(std::u16string_view typeName) {
+    // In process only: a document must not be able to start a program or reach another machine.
+    CComPtr<ISPersistXml> object;
+    RaiseIfFailed(object.CoCreateInstance(ClassOfType(typeName), CLSCTX_INPROC_SERVER));
+    return object;
+}
+
 // CreateObjectFromProgID for a type name that the document stores in ASCII, as nearly every one is: widened
-// where it lies into room on the stack, without a string made for it. Null for any other.
+// into room on the stack, without a string made for it. Null for any other.
 CComPtr<ISPersistXml> CreateObjectOfStoredType(std::optional<std::string_view> stored) {
     OLECHAR typeName[64];
     if (!stored || stored->size() > std::size(typeName) ||
         !std::ranges::all_of(*stored, [](char c) { return uint8_t(c) < 0x80; }))
         return nullptr;
     std::ranges::copy(*stored, typeName);
-    CComPtr<ISPersistXml> object;
-    RaiseIfFailed(object.CoCreateInstance(ClassOfType({typeName, stored->size()}), CLSCTX_INPROC_SERVER));
-    return object;
+    return CreateObjectOfType({typeName, stored->size()});
 }
 
 template <class I>
@@ -246,10 +251,7 @@ CComPtr<ISPersistXml> CreateObject(IPersistXmlObjectFactory* factory, BSTR typeN
 
 CComPtr<ISPersistXml> CreateObjectFromProgID(const OLECHAR* typeName, const OLECHAR* /*version*/) {
     if (!typeName) RaiseIfFailed(E_INVALIDARG);
-    // In process only: a document must not be able to start a program or reach another machine.
-    CComPtr<ISPersistXml> object;
-    RaiseIfFailed(object.CoCreateInstance(ClassOfType(TextView(typeName)), CLSCTX_INPROC_SERVER));
-    return object;
+    return CreateObjectOfType(TextView(typeName));
 }
 
 }  // namespace _xml_util
