@@ -51,13 +51,13 @@ CComPtr<ISPersistXml> CreateObjectOfType(std::u16string_view typeName) {
 
 // CreateObjectFromProgID for a type name that the document stores in ASCII, as nearly every one is: widened
 // into room on the stack, without a string made for it. Null for any other.
-CComPtr<ISPersistXml> CreateObjectOfStoredType(std::optional<std::string_view> stored) {
+CComPtr<ISPersistXml> CreateObjectOfStoredType(std::string_view stored) {
     OLECHAR typeName[64];
-    if (!stored || stored->size() > std::size(typeName) ||
-        !std::ranges::all_of(*stored, [](char c) { return uint8_t(c) < 0x80; }))
+    if (stored.size() > std::size(typeName) ||
+        !std::ranges::all_of(stored, [](char c) { return uint8_t(c) < 0x80; }))
         return nullptr;
-    std::ranges::copy(*stored, typeName);
-    return CreateObjectOfType({typeName, stored->size()});
+    std::ranges::copy(stored, typeName);
+    return CreateObjectOfType({typeName, stored.size()});
 }
 
 template <class I>
@@ -120,10 +120,6 @@ public:
         return m_element.Direct() ? ReadVersion(Text(kVersion), host) : ReadVersion(m_element, context);
     }
 
-    // Whether the element has the attribute, as Text would give it.
-    bool Has(Name name) const {
-        return m_element.Direct() ? m_stored[name].has_value() : bool(Text(name));
-    }
     // The attribute as the document stores it, where the DOM is reached directly.
     std::optional<std::string_view> Stored(Name name) const {
         return m_element.Direct() ? m_stored[name] : std::nullopt;
@@ -210,14 +206,21 @@ CComPtr<ISPersistXml> ReadObject(const XmlElement& element, IPersistXmlObjectFac
     int32_t id = 0;
     if (auto known = host ? ResolveIds(attributes, *host, id) : nullptr) return known;
 
-    if (!attributes.Has(ObjectAttributes::kType)) return nullptr;
+    // Where the DOM is reached directly, the type name is made a string only for a factory, or when it is not
+    // ASCII.
+    const auto storedType = attributes.Stored(ObjectAttributes::kType);
+    CComBSTR typeName = storedType ? CComBSTR() : attributes.Text(ObjectAttributes::kType);
+    if (!storedType && !typeName) return nullptr;
     const CComBSTR version = attributes.Version(context, host.Get());
 
     CComPtr<IPersistXmlObjectFactory> hostFactory;
     if (!factory && host && SUCCEEDED(RaiseIfOutOfMemory(host->GetObjectFactory(hostFactory.Out()))))
         factory = hostFactory;
-    auto object = factory ? nullptr : CreateObjectOfStoredType(attributes.Stored(ObjectAttributes::kType));
-    if (!object) object = CreateObject(factory, attributes.Text(ObjectAttributes::kType), version);
+    auto object = storedType && !factory ? CreateObjectOfStoredType(*storedType) : nullptr;
+    if (!object) {
+        if (!typeName) typeName = attributes.Text(ObjectAttributes::kType);
+        object = CreateObject(factory, typeName, version);
+    }
     if (!object) RaiseIfFailed(E_POINTER);
     if (!Answers(object, wanted)) return nullptr;
 
