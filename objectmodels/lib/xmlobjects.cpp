@@ -224,13 +224,15 @@ CComPtr<ISPersistXml> ReadObject(const XmlElement& element, IPersistXmlObjectFac
     if (!object) RaiseIfFailed(E_POINTER);
     if (!Answers(object, wanted)) return nullptr;
 
-    // Before loading, so that the object's own content can refer to it.
+    // Before loading, so that the object's own content can refer to it; the load under way is told first.
+    const auto record = host ? LoadUnderWay() : nullptr;
+    if (record) RaiseIfFailed(record->Registering(object));
     if (host) {
         RaiseIfOutOfMemory(host->RegisterObject(id, object));
         RaiseIfOutOfMemory(host->RegisterContent(id, object));
     }
     const HRESULT loaded = object->Load(element.Get(), context);
-    if (FAILED(loaded) && host) ReportDropped(*host, object);
+    if (FAILED(loaded) && record) record->Dropped(object);
     RaiseIfCallFailed(loaded, object.Get());
     return object;
 }

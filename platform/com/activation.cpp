@@ -54,6 +54,9 @@ Servers& TheServers() {
     return servers;
 }
 
+// The status of a module that LoadLibrary did not load.
+HRESULT ModuleLoadFailure() { return GetLastError() == ERROR_OUTOFMEMORY ? E_OUTOFMEMORY : CO_E_DLLNOTFOUND; }
+
 HRESULT FindServer(std::u16string_view path, std::shared_ptr<Server>& server) {
     Servers& servers = TheServers();
     {
@@ -67,7 +70,7 @@ HRESULT FindServer(std::u16string_view path, std::shared_ptr<Server>& server) {
     }
     const auto loaded = std::make_shared<Server>();
     loaded->module.reset(LoadLibrary(std::u16string(path).c_str()));
-    if (!loaded->module) return CO_E_DLLNOTFOUND;
+    if (!loaded->module) return ModuleLoadFailure();
     loaded->getClassObject =
         GetExport<HRESULT(const CLSID&, const IID&, void**)>(loaded->module.get(), "DllGetClassObject");
     loaded->canUnloadNow = GetExport<HRESULT()>(loaded->module.get(), "DllCanUnloadNow");
@@ -274,7 +277,7 @@ HRESULT FindFactoryOfClass(const CLSID& clsid, uint32_t context, FactoryInUse& u
 
 HRESULT CallRegistrationExport(const char16_t* path, const char* name) {
     const LoadedLibrary module(LoadLibrary(path));
-    if (!module) return CO_E_DLLNOTFOUND;
+    if (!module) return ModuleLoadFailure();
     if (auto* entryPoint = GetExport<HRESULT()>(module.get(), name)) return entryPoint();
     SetLastErrorText("the module does not export the registration functions");
     return CO_E_ERRORINDLL;

@@ -10,7 +10,8 @@ inline constexpr uint32_t CLSCTX_ALL = 0x17;
 
 // Loads the module registered under the class's "InprocServer32" key and asks its DllGetClassObject.
 // REGDB_E_CLASSNOTREG: no such key, or a context without in-process servers. CO_E_DLLNOTFOUND: the module
-// does not load. CO_E_ERRORINDLL: it has no DllGetClassObject.
+// does not load, E_OUTOFMEMORY where that was for want of memory. CO_E_ERRORINDLL: it has no
+// DllGetClassObject.
 PLATFORM_API HRESULT CoGetClassObject(const CLSID& clsid, uint32_t context, const IID& iid, void** object);
 PLATFORM_API HRESULT CoCreateInstance(const CLSID& clsid, IUnknown* outer, uint32_t context, const IID& iid,
                                       void** object);

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "platform/os/last_error.h"
+#include "platform/os/status.h"
 #include "platform/os/sync.h"
 #include "platform/os/unicode.h"
 
@@ -25,18 +26,33 @@ Loader& TheLoader() {
     return loader;
 }
 
-HMODULE Open(const char16_t* path, int flags) try {
+// Null on failure, with the reason in the last error text and number. Throws std::bad_alloc when memory has
+// run out.
+HMODULE Open(const char16_t* path, int flags) {
     if (TextView(path).empty()) {
         SetLastErrorText("no module path given");
+        SetLastError(ERROR_MOD_NOT_FOUND);
         return nullptr;
     }
-    const auto fullPath = std::filesystem::absolute(ToUtf8(path));
-    void* handle = dlopen(std::filesystem::weakly_canonical(fullPath).c_str(), RTLD_NOW | RTLD_LOCAL | flags);
-    if (const char* reason = handle ? nullptr : dlerror()) SetLastErrorText(reason);
+    void* handle = nullptr;
+    try {
+        const auto fullPath = std::filesystem::absolute(ToUtf8(path));
+        handle = dlopen(std::filesystem::weakly_canonical(fullPath).c_str(), RTLD_NOW | RTLD_LOCAL | flags);
+    } catch (const std::filesystem::filesystem_error& error) {
+        SetLastErrorText(error.what());
+        SetLastError(ERROR_MOD_NOT_FOUND);
+        return nullptr;
+    }
+    if (const char* reason = handle ? nullptr : dlerror()) {
+        SetLastErrorText(reason);
+        SetLastError(ERROR_MOD_NOT_FOUND);
+    }
     return static_cast<HMODULE>(handle);
-} catch (const std::exception& error) {
+}
+
+void RanOutOfMemory(const std::bad_alloc& error) {
     SetLastErrorText(error.what());
-    return nullptr;
+    SetLastError(ERROR_OUTOFMEMORY);
 }
 
 bool NotifyModule(HMODULE module, uint32_t reason) {
@@ -56,9 +72,10 @@ HMODULE LoadLibrary(const char16_t* path) {
         if (++loader.loadCounts[module] > 1 || NotifyModule(module, DLL_PROCESS_ATTACH)) return module;
         FreeLibrary(module);
         SetLastErrorText("the module refused to start");
+        SetLastError(ERROR_DLL_INIT_FAILED);
     } catch (const std::bad_alloc& error) {
         if (module) dlclose(module);
-        SetLastErrorText(error.what());
+        RanOutOfMemory(error);
     }
     return nullptr;
 }
@@ -84,7 +101,8 @@ std::shared_ptr<ModuleHandle> MapLibraryResources(const char16_t* path) try {
                 CriticalSectionLock closing(TheLoader().lock);
                 dlclose(mapped);
             }};
-} catch (const std::bad_alloc&) {
+} catch (const std::bad_alloc& error) {
+    RanOutOfMemory(error);
     return nullptr;
 }
 
@@ -97,9 +115,14 @@ void* GetProcAddress(HMODULE module, const char* name) {
 
 HMODULE GetModuleHandle(const char16_t* path) {
     CriticalSectionLock guard(TheLoader().lock);
-    HMODULE module = Open(path, RTLD_NOLOAD);
-    if (module) dlclose(module);
-    return module;
+    try {
+        HMODULE module = Open(path, RTLD_NOLOAD);
+        if (module) dlclose(module);
+        return module;
+    } catch (const std::bad_alloc& error) {
+        RanOutOfMemory(error);
+        return nullptr;
+    }
 }
 
 HMODULE GetModuleHandleFromAddress(const void* address) {

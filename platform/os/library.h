@@ -19,7 +19,9 @@ inline constexpr uint32_t DLL_PROCESS_ATTACH = 1;
 
 // Loads are counted. The first runs the module's static initialisers and then DllMain (attach); the last
 // FreeLibrary runs DllMain (detach) and then the static destructors. Null on failure, with the reason in
-// GetLastErrorText. A path without a slash is a file of the current folder; no search path is used.
+// GetLastErrorText and GetLastError: ERROR_OUTOFMEMORY when memory ran out, ERROR_DLL_INIT_FAILED when the
+// module refused to start, ERROR_MOD_NOT_FOUND otherwise. A path without a slash is a file of the current
+// folder; no search path is used.
 PLATFORM_API HMODULE LoadLibrary(const char16_t* path);
 PLATFORM_API void FreeLibrary(HMODULE module);
 

@@ -13,8 +13,10 @@ constexpr bool FAILED(HRESULT status) { return status < 0; }
 constexpr HRESULT HRESULT_FROM_WIN32(uint16_t error) { return error == 0 ? 0 : HRESULT(0x80070000u | error); }
 
 inline constexpr uint16_t ERROR_FILE_NOT_FOUND = 2;
+inline constexpr uint16_t ERROR_OUTOFMEMORY = 14;
 inline constexpr uint16_t ERROR_MOD_NOT_FOUND = 126;
 inline constexpr uint16_t ERROR_STACK_OVERFLOW = 1001;
+inline constexpr uint16_t ERROR_DLL_INIT_FAILED = 1114;
 
 inline constexpr HRESULT S_OK = 0;
 inline constexpr HRESULT S_FALSE = 1;
@@ -36,6 +38,7 @@ inline constexpr HRESULT CO_E_CLASSSTRING = HRESULT(0x800401F3);
 inline constexpr HRESULT CO_E_DLLNOTFOUND = HRESULT(0x800401F8);
 inline constexpr HRESULT CO_E_ERRORINDLL = HRESULT(0x800401F9);
 inline constexpr HRESULT CONNECT_E_NOCONNECTION = HRESULT(0x80040200);
+inline constexpr HRESULT RPC_E_CALL_COMPLETE = HRESULT(0x80010117);
 
 inline constexpr HRESULT DISP_E_UNKNOWNINTERFACE = HRESULT(0x80020001);
 inline constexpr HRESULT DISP_E_MEMBERNOTFOUND = HRESULT(0x80020003);

@@ -3,6 +3,7 @@
 
 #include "objectmodels/lamidor/vzlamidor.idl.h"
 #include "platform/com/marshaler.h"
+#include "platform/os/library.h"
 #include "tests/support/allocation_failure.h"
 #include "tests/support/model.h"
 
@@ -105,6 +106,51 @@ TEST_F(OutOfMemoryTest, SavingAndLoading) {
     const auto loaded = Create<coclass::FontColor>();
     ExpectAllOrNothing([&] { return QueryAs<ISPersistXml>(loaded)->Load(root, nullptr); },
                        [&] { EXPECT_TRUE(AreEqual(m_source, loaded)); });
+}
+
+// A running total that is its own summarised field, in a collection that fails after it: the load's clean-up
+// has to empty the collection, or the cycle outlives it. Wherever an allocation fails, the main load or the
+// clean-up, nothing is left behind.
+// Without objects of their own, so that every module can unload after each run.
+using OutOfMemoryWithNothingHeldTest = ModelTest;
+
+TEST_F(OutOfMemoryWithNothingHeldTest, AFailedLoadLeavesNoObjectBehindWhicheverAllocationFails) {
+    const auto root = ElementWith(
+        "<DataFields xsi:type='TarvelReports.Fields'><Field xsi:type='TarvelReports.RunningTotalField' id='1'>"
+        "<SummarizedField id='1'/></Field><Field xsi:type='TarvelReports.Nothing'/></DataFields>");
+    bool struck = true;
+    for (size_t number = 0; struck; ++number) {
+        SCOPED_TRACE(number);
+        {
+            const auto definition = Create<coclass::ChartDefinition>();
+            const auto context = MakeObject<XmlContext>(0);
+            const ScopedAllocationFailure failure(number);
+            const HRESULT status = QueryAs<ISPersistXml>(definition)->Load(root, context);
+            struck = failure.HasStruck();
+            EXPECT_TRUE(status == CO_E_CLASSSTRING || (struck && status == E_OUTOFMEMORY)) << std::hex << status;
+        }
+        ASSERT_EQ(ModulesInUse(), "");
+    }
+}
+
+// The module that serves the class is loaded afresh for each run, from a registry that has been read already.
+TEST_F(OutOfMemoryWithNothingHeldTest, AModuleThatCannotBeLoadedForWantOfMemorySaysSo) {
+    CLSID clsid;
+    Require(CLSIDFromProgID(u"TarvelReports.ByteArray.2", &clsid));
+    int failures = 0;
+    bool struck = true;
+    for (size_t number = 0; struck; ++number) {
+        SCOPED_TRACE(number);
+        CoFreeUnusedLibrariesEx(0, 0);
+        ASSERT_EQ(GetModuleHandle(ModulePath("ostrel.so").c_str()), nullptr);
+        CComPtr<IUnknown> bytes;
+        const ScopedAllocationFailure failure(number);
+        const HRESULT status = bytes.CoCreateInstance(coclass::ByteArray::clsid);
+        struck = failure.HasStruck();
+        EXPECT_TRUE(SUCCEEDED(status) || (struck && status == E_OUTOFMEMORY)) << std::hex << status;
+        failures += FAILED(status);
+    }
+    EXPECT_GT(failures, 0);
 }
 
 TEST_F(OutOfMemoryTest, TextsOfFormats) {

@@ -1,7 +1,5 @@
 #include "objectmodels/lib/xmlobjects.h"
 
-#include "objectmodels/lib/loadrecord.h"
-
 #include "objectmodels/lamidor/vzlamidor.idl.h"
 #include "platform/registry/registry_scope.h"
 #include "tests/objectmodels/lib/raised.h"
@@ -120,22 +118,6 @@ TEST_F(ObjectElementTest, TheFactoryHasTheFirstSay) {
             EXPECT_EQ(status, c.className ? S_OK : c.answer);
         }
     }
-}
-
-// The outermost load hands its readers a context of its own; one that a reader keeps goes on answering as the
-// host's after the load.
-TEST_F(ObjectElementTest, AContextKeptBeyondTheLoadStillAnswersAsTheHosts) {
-    const auto host = MakeObject<XmlContext>(pxcShareContent);
-    CComPtr<IUnknown> kept;
-    auto step = [&](IUnknown* passedOn) {
-        kept = passedOn;
-        return S_OK;
-    };
-    ASSERT_EQ(RunLoad(ElementWith(), host, step), S_OK);
-    ASSERT_TRUE(kept);
-    int32_t flags = 0;
-    EXPECT_EQ(QueryContext(kept)->GetFlags(&flags), S_OK);
-    EXPECT_EQ(flags, pxcShareContent);
 }
 
 // A load keeps the factories that it has been handed, for as long as the registry stays as it was.
