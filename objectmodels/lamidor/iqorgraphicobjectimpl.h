@@ -48,8 +48,8 @@ private:
         if (original <= 0) return S_OK;
         const auto cropping = [&](Measure side) {
             int32_t value = 0;
-            const auto& format = m_PictureFormat.value;
-            return format && SUCCEEDED((format.Get()->*side)(&value)) ? value : 0;
+            IQORPictureFormat* const format = m_PictureFormat.Held();
+            return format && SUCCEEDED((format->*side)(&value)) ? value : 0;
         };
         const int32_t first = cropping(oneSide), second = cropping(otherSide);
         const int64_t remaining = int64_t{original} - second - first;

@@ -43,7 +43,7 @@ public:
         if (!text) return E_POINTER;
         return CatchOutOfMemory([&] {
             std::u16string assembled;
-            const HRESULT status = ForEachItem(m_Paragraphs.value.Get(), [&](IQORParagraph& paragraph) {
+            const HRESULT status = ForEachItem(m_Paragraphs.Held(), [&](IQORParagraph& paragraph) {
                 return AppendPieces(paragraph, assembled);
             });
             return FAILED(status) ? status : CopyToBstr(assembled, text);

@@ -65,9 +65,9 @@ struct ItemsView {
         static HRESULT Put(auto& item, const auto& value) { return item.put_##Name(value); } \
     };                                                                                       \
     HRESULT get_##Name(typename __VA_ARGS__::Value* value) override {                        \
-        return ItemsView<Name>::Get(m_##Name, m_##Items.value.Get(), value);                 \
+        return ItemsView<Name>::Get(m_##Name, m_##Items.Held(), value);                      \
     }                                                                                        \
     HRESULT put_##Name(typename __VA_ARGS__::Value value) override {                         \
-        return ItemsView<Name>::Put(m_##Name, m_##Items.value.Get(), value);                 \
+        return ItemsView<Name>::Put(m_##Name, m_##Items.Held(), value);                      \
     }                                                                                        \
     __VA_ARGS__ m_##Name

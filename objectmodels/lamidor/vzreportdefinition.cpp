@@ -168,7 +168,7 @@ private:
         if (!result) return E_POINTER;
         *result = nullptr;
         if (FAILED(argumentStatus)) return argumentStatus;
-        const CComPtr<IQORAreas> areas = m_Areas.value;
+        const CComPtr<IQORAreas> areas = m_Areas.Held();
         if (!areas) return S_FALSE;
         return MethodBoundary([&] {
             const CComPtr<I> found = find(*areas);

@@ -17,7 +17,7 @@ HRESULT CopyDataDefinition(IQORDataDefinition* source, IQORDataDefinition* copy,
 template <class Property>
 struct DataDefinitionRow : Row<Property> {
     HRESULT Copy(auto& self, auto& target, VARIANT_BOOL deep) const {
-        IQORDataDefinition* const source = Property::Member(self).value;
+        IQORDataDefinition* const source = Property::Member(self).Held();
         if (!deep || !source) return Row<Property>::Copy(self, target, deep);
 
         CComPtr<IQORDataDefinition> copy;

@@ -203,30 +203,47 @@ private:
     HRESULT CloneOrShare(VARIANT_BOOL deep, CComVariant& copy) const;
 };
 
+// A sub-object that a getter may make on first use. Getters only read, so threads that share an object may
+// call them at once: the value is set atomically, and everything that only reads it, on any thread, reads it
+// so. Of threads that make one at once, the first to set it wins, and the others release theirs.
+template <class I>
+std::atomic_ref<I*> HeldAtomically(const CComPtr<I>& held) {
+    static_assert(std::is_standard_layout_v<CComPtr<I>> && sizeof(CComPtr<I>) == sizeof(I*));
+    return std::atomic_ref<I*>(reinterpret_cast<I*&>(const_cast<CComPtr<I>&>(held)));
+}
+
 // A sub-object, or none. A deep copy clones it and a shallow one shares it. A missing element, or an object
 // of another kind, loads as none.
 template <class I>
 struct Object {
     using Value = I*;
 
-    HRESULT Get(I** out) const { return value.CopyTo(out); }
+    // What is held, for a reader: a getter may be making it on another thread.
+    I* Held() const { return HeldAtomically(value).load(std::memory_order_acquire); }
+
+    HRESULT Get(I** out) const {
+        if (!out) return E_POINTER;
+        *out = Held();
+        if (*out) (*out)->AddRef();
+        return S_OK;
+    }
     HRESULT Put(I* given) {
         value = given;
         return S_OK;
     }
     HRESULT CopyTo(auto put, VARIANT_BOOL deep) const {
         CComPtr<I> copy;
-        const HRESULT status = CloneableUtil::CloneOrShare<I>(value, deep, copy);
+        const HRESULT status = CloneableUtil::CloneOrShare<I>(Held(), deep, copy);
         return FAILED(status) ? status : put(copy.Get());
     }
     HRESULT Compare(auto get, bool& equal) const {
         CComPtr<I> other;
         const HRESULT status = get(other.Out());
-        equal = SUCCEEDED(status) && CloneableUtil::IsEqual<I>(value, other);
+        equal = SUCCEEDED(status) && CloneableUtil::IsEqual<I>(Held(), other);
         return status;
     }
     void Save(const PropertyElement& xml) const {
-        _xml_util::WriteChildObject(xml.parent, xml.name, QueryAs<ISPersistXml>(value), xml.context);
+        _xml_util::WriteChildObject(xml.parent, xml.name, QueryAs<ISPersistXml>(Held()), xml.context);
     }
     void Load(const PropertyElement& xml) {
         value.Release();
@@ -236,16 +253,8 @@ struct Object {
     CComPtr<I> value;
 };
 
-// A sub-object that a getter makes on first use. Getters only read, so threads that share an object may call
-// them at once: the value is read and set here atomically. Of threads that make one at once, the first to set
-// it wins, and the others release theirs.
 template <class I>
-std::atomic_ref<I*> HeldAtomically(CComPtr<I>& held) {
-    static_assert(std::is_standard_layout_v<CComPtr<I>> && sizeof(CComPtr<I>) == sizeof(I*));
-    return std::atomic_ref<I*>(reinterpret_cast<I*&>(held));
-}
-template <class I>
-bool IsMade(CComPtr<I>& held) {
+bool IsMade(const CComPtr<I>& held) {
     return HeldAtomically(held).load(std::memory_order_acquire) != nullptr;
 }
 // A sub-object made through the registry, whose file is looked at once for it.

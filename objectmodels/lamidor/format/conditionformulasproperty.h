@@ -8,9 +8,10 @@
 template <class Coclass, const CreationRule& Rule = kCreateBeforeArgumentTest>
 struct LazyFormulas : LazyObject<Coclass, Rule> {
     void Save(const PropertyElement& xml) const {
+        auto* const formulas = this->Held();
         int32_t count = 0;
-        if (this->value) _xml_util::RaiseIfFailed(this->value->get_Count(&count));
-        _xml_util::WriteChildObject(xml.parent, xml.name,
-                                    count > 0 ? QueryAs<ISPersistXml>(this->value) : nullptr, xml.context);
+        if (formulas) _xml_util::RaiseIfFailed(formulas->get_Count(&count));
+        _xml_util::WriteChildObject(xml.parent, xml.name, count > 0 ? QueryAs<ISPersistXml>(formulas) : nullptr,
+                                    xml.context);
     }
 };

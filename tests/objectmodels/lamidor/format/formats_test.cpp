@@ -611,4 +611,46 @@ TEST_F(FormatTest, ThreadsThatFirstReadASharedObjectAtOnceGetOneSubObject) {
     }
 }
 
+// Saving and cloning only read as well: beside first reads, they see the sub-object whole or not at all.
+TEST_F(FormatTest, SavesAndClonesBesideFirstReadsOfASharedObjectSeeTheSubObjectWholeOrNotAtAll) {
+    constexpr int kThreads = 8, kRounds = 50;
+    const std::pair<CLSID, const OLECHAR*> cases[] = {
+        {coclass::FieldFormat::clsid, u"NumericFormat"},
+        {coclass::Border::clsid, u"ConditionFormulas"},
+    };
+    for (const auto& [clsid, name] : cases) {
+        SCOPED_TRACE(ToUtf8(name));
+        CComPtr<IDispatch> sample;
+        Require(sample.CoCreateInstance(clsid));
+        const std::string without = SaveXml(sample);
+        GetObject(sample, name);
+        const std::string with = SaveXml(sample);
+        for (int round = 0; round < kRounds; ++round) {
+            CComPtr<IDispatch> shared;
+            Require(shared.CoCreateInstance(clsid));
+            std::vector<CComVariant> got(kThreads / 2);
+            std::vector<std::string> saved(kThreads / 4);
+            std::vector<CComPtr<IQORObject>> clones(kThreads / 4);
+            {
+                std::latch start(kThreads);
+                std::vector<std::jthread> threads;
+                const auto run = [&](auto work) {
+                    threads.emplace_back([&start, work] {
+                        start.arrive_and_wait();
+                        work();
+                    });
+                };
+                for (auto& value : got) run([&] { EXPECT_EQ(GetProperty(shared, name, value.Out()), S_OK); });
+                for (auto& text : saved) run([&] { text = SaveXml(shared); });
+                for (auto& clone : clones) {
+                    run([&] { EXPECT_EQ(QueryAs<IQORObject>(shared)->Clone(VARIANT_TRUE, clone.Out()), S_OK); });
+                }
+            }
+            for (const auto& value : got) EXPECT_TRUE(IsSameObject(value.pdispVal, got[0].pdispVal)) << round;
+            for (const auto& text : saved) EXPECT_THAT(text, testing::AnyOf(without, with)) << round;
+            for (const auto& clone : clones) EXPECT_THAT(SaveXml(clone), testing::AnyOf(without, with)) << round;
+        }
+    }
+}
+
 }  // namespace
