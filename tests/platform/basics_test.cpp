@@ -1,9 +1,11 @@
-// Identifiers, automation strings, wide text and languages.
+// Identifiers, automation strings, wide text, languages and the thread's call context.
 
 #include <gtest/gtest.h>
 
 #include "platform/automation/bstr.h"
+#include "platform/com/call_context.h"
 #include "platform/com/guid.h"
+#include "platform/com/implements.h"
 #include "platform/os/language.h"
 #include "platform/os/unicode.h"
 #include "tests/support/environment.h"
@@ -63,4 +65,37 @@ TEST(Language, FollowsTheEnvironment) {
         EXPECT_EQ(GetUserDefaultLangID(), c.id) << c.setting;
         EXPECT_EQ(GetAbbreviatedLanguageName(LANG_USER_DEFAULT), c.abbreviation) << c.setting;
     }
+}
+
+namespace {
+
+struct IProbe : IUnknown {};
+
+}  // namespace
+
+template <>
+inline constexpr IID iid_of<IProbe> = "{5A0C6F5E-2B8D-4F0A-A1E4-3C9D7B6E8F21}"_guid;
+
+TEST(CallContext, IsTheObjectSwitchedInAskedForItsInterfacesUntilTheOldOneIsBack) {
+    void* found = &found;
+    EXPECT_EQ(CoGetCallContext(iid_of<IProbe>, &found), RPC_E_CALL_COMPLETE);
+    EXPECT_EQ(found, nullptr);
+
+    const auto outer = MakeObject<Implements<IProbe>>(), inner = MakeObject<Implements<IProbe>>();
+    IUnknown* replaced = outer;
+    ASSERT_EQ(CoSwitchCallContext(outer, &replaced), S_OK);
+    EXPECT_EQ(replaced, nullptr);
+    ASSERT_EQ(CoSwitchCallContext(inner, &replaced), S_OK);
+    EXPECT_EQ(replaced, outer.Get());
+    CComPtr<IProbe> probe;
+    EXPECT_EQ(CoGetCallContext(iid_of<IProbe>, reinterpret_cast<void**>(probe.Out())), S_OK);
+    EXPECT_EQ(probe.Get(), inner.Get());
+    EXPECT_EQ(CoGetCallContext(iid_of<IClassFactory>, &found), E_NOINTERFACE);
+
+    IUnknown* ours = nullptr;
+    ASSERT_EQ(CoSwitchCallContext(replaced, &ours), S_OK);
+    EXPECT_EQ(ours, inner.Get());
+    ASSERT_EQ(CoSwitchCallContext(nullptr, &ours), S_OK);
+    EXPECT_EQ(ours, outer.Get());
+    EXPECT_EQ(CoSwitchCallContext(nullptr, nullptr), E_POINTER);
 }
