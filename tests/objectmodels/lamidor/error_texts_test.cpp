@@ -1,0 +1,79 @@
+// What a host is told when something fails: a status's words, the error information that the call left and
+// the platform's last error text, as the README's Explain prints them.
+
+#include <functional>
+
+#include "objectmodels/lamidor/vzlamidor.idl.h"
+#include "platform/automation/error_info.h"
+#include "platform/os/last_error.h"
+#include "platform/os/system_message.h"
+#include "tests/support/model.h"
+
+namespace {
+
+// All that a host can read about the last failure, which this takes.
+std::string Told(HRESULT status) {
+    std::string told = ToUtf8(GetSystemMessage(status, LANG_USER_DEFAULT));
+    CComPtr<IErrorInfo> info;
+    CComBSTR description;
+    if (GetErrorInfo(0, info.Out()) == S_OK && SUCCEEDED(info->GetDescription(description.Out())))
+        told += ToUtf8(description.View()) + "\n";
+    return told + GetLastErrorText();
+}
+
+using ErrorTextTest = ModelTest;
+
+TEST_F(ErrorTextTest, EachFailureSaysWhatWasWrongAndWhere) {
+    const auto box = QueryAs<IDispatch>(Create<coclass::BoxObject>());
+    const auto area = QueryAs<IDispatch>(Create<coclass::Area>());
+    const struct {
+        const char* done;
+        std::function<HRESULT()> call;
+        HRESULT status;
+        std::vector<std::string> words;
+    } cases[] = {
+        {"a put by name of a text where a number belongs",
+         [&] { return PutProperty(box, u"Width", u"wide"); },
+         DISP_E_TYPEMISMATCH,
+         {"Width: The value is not of the required type."}},
+        {"a put by name of a number out of range",
+         [&] { return PutProperty(box, u"Width", 1e12); },
+         DISP_E_OVERFLOW,
+         {"Width: The value is out of range."}},
+        {"a put by an unknown name",
+         [&] { return PutProperty(box, u"Widht", 1); },
+         DISP_E_UNKNOWNNAME,
+         {"Widht: The name is not known."}},
+        {"a method called with too many arguments",
+         [&] {
+             return CallMethod(box, u"Clone", {true, 1});
+         },
+         DISP_E_BADPARAMCOUNT,
+         {"Clone: The number of arguments is wrong."}},
+        {"a get by name of a sub-object whose class is not registered, which raises an error of its own",
+         [&] {
+             UnregisterClass(coclass::Sections::clsid);
+             CComVariant sections;
+             return GetProperty(area, u"Sections", sections.Out());
+         },
+         REGDB_E_CLASSNOTREG,
+         {"The class is not registered. - Sections"}},
+        {"a parse of a text that is no XML",
+         [] {
+             CComPtr<IXMLDOMDocument> document;
+             return ParseXml("<r>", document.Out());
+         },
+         kXmlMalformed,
+         {"The text is not well-formed XML."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.done);
+        SetErrorInfo(0, nullptr);
+        SetLastErrorText("");
+        EXPECT_EQ(c.call(), c.status);
+        const std::string told = Told(c.status);
+        for (const std::string& words : c.words) EXPECT_THAT(told, testing::HasSubstr(words));
+    }
+}
+
+}  // namespace
