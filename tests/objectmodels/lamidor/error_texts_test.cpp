@@ -26,6 +26,8 @@ using ErrorTextTest = ModelTest;
 TEST_F(ErrorTextTest, EachFailureSaysWhatWasWrongAndWhere) {
     const auto box = QueryAs<IDispatch>(Create<coclass::BoxObject>());
     const auto area = QueryAs<IDispatch>(Create<coclass::Area>());
+    const ScratchFolder scratch;
+    const std::string missing = (scratch / "missing.reg").string();
     const struct {
         const char* done;
         std::function<HRESULT()> call;
@@ -58,6 +60,15 @@ TEST_F(ErrorTextTest, EachFailureSaysWhatWasWrongAndWhere) {
          },
          REGDB_E_CLASSNOTREG,
          {"The class is not registered. - Sections"}},
+        {"a create with no registry file where the environment names one",
+         [&] {
+             const ScopedVariable registry("LAMIDOR_REGISTRY", missing);
+             CComPtr<IQORBorder> border;
+             return border.CoCreateInstance(coclass::Border::clsid);
+         },
+         REGDB_E_CLASSNOTREG,
+         {"The class is not registered.", "class " + ToUtf8(StringFromGUID(coclass::Border::clsid)),
+          "the registry file " + missing + " does not exist; regsvr makes it"}},
         {"a parse of a text that is no XML",
          [] {
              CComPtr<IXMLDOMDocument> document;
