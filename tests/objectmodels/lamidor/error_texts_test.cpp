@@ -5,9 +5,11 @@
 
 #include "objectmodels/lamidor/vzlamidor.idl.h"
 #include "platform/automation/error_info.h"
+#include "platform/host/object_document.h"
 #include "platform/os/last_error.h"
 #include "platform/os/system_message.h"
 #include "tests/support/model.h"
+#include "tests/support/standard_dom.h"
 
 namespace {
 
@@ -19,6 +21,16 @@ std::string Told(HRESULT status) {
     if (GetErrorInfo(0, info.Out()) == S_OK && SUCCEEDED(info->GetDescription(description.Out())))
         told += ToUtf8(description.View()) + "\n";
     return told + GetLastErrorText();
+}
+
+// A document of the objects, loaded by the host kit.
+HRESULT LoadObjects(const std::string& objects) {
+    CComPtr<IXMLDOMDocument> document;
+    Require(
+        ParseXml("<Objects xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance'>" + objects + "</Objects>",
+                 document.Out()));
+    std::vector<CComPtr<IUnknown>> loaded;
+    return LoadObjects(document, MakeObject<XmlContext>(0), loaded);
 }
 
 using ErrorTextTest = ModelTest;
@@ -69,6 +81,47 @@ TEST_F(ErrorTextTest, EachFailureSaysWhatWasWrongAndWhere) {
          REGDB_E_CLASSNOTREG,
          {"The class is not registered.", "class " + ToUtf8(StringFromGUID(coclass::Border::clsid)),
           "the registry file " + missing + " does not exist; regsvr makes it"}},
+        {"a load of a document in which a type has no class",
+         [] {
+             return LoadObjects(
+                 "<Object xsi:type='TarvelReports.FontColor'>"
+                 "<Font xsi:type='TarvelReports.Fonts'/></Object>");
+         },
+         CO_E_CLASSSTRING,
+         {"No class has this name.",
+          "cannot load element 1 under the root, \"Object\" of type \"TarvelReports.FontColor\": cannot "
+          "create an object of type \"TarvelReports.Fonts\" for /Objects/Object/Font"}},
+        {"a load of a document in which a type deep in a collection has no class",
+         [] {
+             return LoadObjects(
+                 "<Object xsi:type='TarvelReports.Border'/>"
+                 "<Object xsi:type='TarvelReports.Fields'>"
+                 "<Field xsi:type='TarvelReports.DatabaseField'/>"
+                 "<Field xsi:type='TarvelReports.ParameterField'>"
+                 "<Field xsi:type='TarvelReports.Nothing'/></Field></Object>");
+         },
+         CO_E_CLASSSTRING,
+         {"element 2 under the root, \"Object\" of type \"TarvelReports.Fields\": cannot create an object of "
+          "type \"TarvelReports.Nothing\" for /Objects/Object[2]/Field[2]/Field"}},
+        {"a load through a DOM that has only the standard interfaces",
+         [] {
+             return QueryAs<ISPersistXml>(Create<coclass::TabStops>())
+                 ->Load(WithStandardInterfacesOnly(ElementWith("<TabStop xsi:type='TarvelReports.TabStop'/>"
+                                                               "<TabStop xsi:type='Tarvel.TabStop'/>")),
+                        nullptr);
+         },
+         CO_E_CLASSSTRING,
+         {"cannot create an object of type \"Tarvel.TabStop\" for /root/TabStop[2]"}},
+        {"a load with no registry file at the default place",
+         [&] {
+             const ScopedVariable registry("LAMIDOR_REGISTRY", ""),
+                 folder("XDG_CONFIG_HOME", scratch / "config");
+             return LoadObjects("<Object xsi:type='TarvelReports.Border'/>");
+         },
+         CO_E_CLASSSTRING,
+         {"element 1 under the root, \"Object\" of type \"TarvelReports.Border\": program identifier "
+          "\"TarvelReports.Border\": the registry file " +
+          (scratch / "config/lamidor/registry.reg").string() + " does not exist; regsvr makes it"}},
         {"a parse of a text that is no XML",
          [] {
              CComPtr<IXMLDOMDocument> document;
@@ -85,6 +138,17 @@ TEST_F(ErrorTextTest, EachFailureSaysWhatWasWrongAndWhere) {
         const std::string told = Told(c.status);
         for (const std::string& words : c.words) EXPECT_THAT(told, testing::HasSubstr(words));
     }
+}
+
+// Each element's load starts afresh, so that the text of a failure says only what that one left.
+TEST_F(ErrorTextTest, ALoadThatSucceedsLeavesTheTextOfAnEarlierFailure) {
+    SetLastErrorText("earlier");
+    Require(LoadObjects("<Object xsi:type='TarvelReports.Border'/>"));
+    EXPECT_EQ(GetLastErrorText(), "earlier");
+
+    EXPECT_EQ(LoadObjects("<Object xsi:type='TarvelReports.Border'><BorderColor>red</BorderColor></Object>"),
+              DISP_E_TYPEMISMATCH);
+    EXPECT_THAT(GetLastErrorText(), testing::EndsWith("of type \"TarvelReports.Border\""));
 }
 
 }  // namespace

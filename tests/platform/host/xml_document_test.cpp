@@ -48,6 +48,15 @@ std::string Items(IXMLDOMNodeList* list) {
     return ToUtf8(all);
 }
 
+// "<name>" of the parent, "document" for the document, "" for none.
+std::string ParentOf(IXMLDOMNode* node) {
+    CComPtr<IXMLDOMNode> parent;
+    const HRESULT status = node->get_parentNode(parent.Out());
+    EXPECT_EQ(status, parent ? S_OK : S_FALSE);
+    if (!parent) return "";
+    return QueryAs<IXMLDOMDocument>(parent) ? "document" : ToUtf8(Describe(parent));
+}
+
 CComPtr<IXMLDOMNodeList> ChildNodes(IXMLDOMNode* node) {
     CComPtr<IXMLDOMNodeList> list;
     EXPECT_EQ(node->get_childNodes(list.Out()), S_OK);
@@ -72,6 +81,7 @@ TEST(XmlDom, GivesEachKindOfNodeItsInterface) {
         const auto root = Root(Parse(c.xml));
         EXPECT_EQ(Siblings(FirstChild(root)), c.children);
         EXPECT_EQ(Items(ChildNodes(root)), c.children);
+        for (auto node = FirstChild(root); node; node = NextSibling(node)) EXPECT_EQ(ParentOf(node), "<r>");
     }
 }
 
@@ -81,6 +91,8 @@ TEST(XmlDom, NewNodesAreNowhereUntilAppendedAndListsFollowEveryChange) {
     const auto top = ChildNodes(document), ofA = ChildNodes(a);
     EXPECT_EQ(Items(top), "");
     EXPECT_FALSE(NextSibling(a));
+    EXPECT_EQ(ParentOf(a), "");
+    EXPECT_EQ(ParentOf(document), "");
 
     const auto root = AddElement(document, u"root");
     const auto ofRoot = ChildNodes(root);
@@ -90,10 +102,14 @@ TEST(XmlDom, NewNodesAreNowhereUntilAppendedAndListsFollowEveryChange) {
     AddElement(root, u"c");
     EXPECT_EQ(Items(ofRoot), "<a>|<b>|<c>|");
 
+    EXPECT_EQ(ParentOf(b), "<root>");
+
     ASSERT_EQ(a->appendChild(b), S_OK);
     EXPECT_EQ(Items(ofRoot), "<a>|<c>|");
     EXPECT_EQ(Items(ofA), "<b>|");
     EXPECT_EQ(Items(top), "<root>|");
+    EXPECT_EQ(ParentOf(b), "<a>");
+    EXPECT_EQ(ParentOf(root), "document");
     CComPtr<IXMLDOMNode> item;
     EXPECT_EQ(ofRoot->get_item(-1, item.Out()), S_FALSE);
 }
