@@ -22,7 +22,8 @@ inline constexpr HRESULT kXmlWriteFault = HRESULT_FROM_WIN32(ERROR_WRITE_FAULT);
 inline constexpr HRESULT kXmlReadFault = HRESULT_FROM_WIN32(ERROR_READ_FAULT);
 
 struct XmlParseError {
-    // Counted from 1, the column in characters. Both are 0 when the file could not be read.
+    // Where the fault begins, counted from 1, the column in characters. Both are 0 when the file could not be
+    // read.
     size_t line = 0;
     size_t column = 0;
     std::string message;

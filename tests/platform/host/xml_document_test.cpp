@@ -270,8 +270,14 @@ TEST(XmlText, SaysWhereATextIsMalformed) {
         const char* message;
     } cases[] = {
         {"", 1, 1, "No root"},
-        {"<r>\r\n<é>\r<é></b>", 3, 6, "mismatch"},
-        {"<r>\n<a>", 2, 3, "mismatch"},
+        {"<r>\r\n<é>\r<é></b>", 3, 4, "mismatch"},
+        {"<r><abc></abd></r>", 1, 9, "mismatch"},
+        {"</r>", 1, 1, "mismatch"},
+        {"<r>\n<a>", 2, 4, "mismatch"},
+        {"<a>x</a> < </r>", 1, 10, "tag type"},
+        {"<r><</r>", 1, 4, "tag type"},
+        {"<r><!x/></r>", 1, 4, "tag type"},
+        {"<r><a/><", 1, 8, "tag type"},
         {"<r/>\n<s/>", 2, 2, "More than one root"},
         {"<r/>junk", 1, 5, "outside the root"},
         {"<r/>\0<s/>"sv, 1, 5, "Zero"},
@@ -284,8 +290,11 @@ TEST(XmlText, SaysWhereATextIsMalformed) {
         {"<r>&x;<!-- & --></r>", 1, 4, "reference"},
         {"<r><!-- &x; --><?p &y;?><a b='&z;'/></r>", 1, 31, "reference"},
         {"<?xml version='1.0'?>\n<r a='&amp;' b='&#;'/>", 2, 17, "reference"},
-        {"<r>\n<a x='1' y='' x='2'/></r>", 2, 2, "Repeated attribute"},
-        {"<r><a xb='1' b='2'/>\n<c d='1' e='2' d ='3'/></r>", 2, 2, "Repeated attribute"},
+        {"<r>\n<a x='1' y='' x='2'/></r>", 2, 15, "Repeated attribute"},
+        {"<r><a xb='1' b='2'/>\n<c d='1' e='2' d ='3'/></r>", 2, 16, "Repeated attribute"},
+        {"<r><a b='1' c='2' d='3' e='4' f='5' g='6' h='7' i='8' b='9'/></r>", 1, 55, "Repeated attribute"},
+        {"<r><a z='1' b='1' c='1' d='1' e='1' f='1' g='1' h='1' i='1' z='2' b='2'/></r>", 1, 61,
+         "Repeated attribute"},
         {"<!DOCTYPE r [<!ENTITY e 'x'>]><r>&e;</r>", 1, 1, "Document type"},
     };
     for (const auto& c : cases) {
