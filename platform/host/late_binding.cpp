@@ -1,13 +1,11 @@
 #include "platform/host/late_binding.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "platform/automation/error_info.h"
 #include "platform/com/com_ptr.h"
 #include "platform/os/system_message.h"
-#include "platform/os/unicode.h"
 
 namespace {
 
@@ -38,13 +36,7 @@ void DescribeRefusal(const OLECHAR* name, HRESULT status) {
         const std::u16string_view words = GetSystemMessage(status, LANG_USER_DEFAULT);
         std::u16string description = name ? name : u"";
         description += u": ";
-        if (words.empty()) {
-            char number[16];
-            std::snprintf(number, sizeof number, "0x%08X", uint32_t(status));
-            description += ToUtf16(number);
-        } else {
-            description += words.substr(0, words.find_last_not_of(u"\r\n") + 1);
-        }
+        description += words.substr(0, words.find_last_not_of(u"\r\n") + 1);
         LeaveErrorInfo(description.c_str());
     } catch (const std::bad_alloc&) {
     }
