@@ -6,6 +6,7 @@
 
 #include "objectmodels/lib/loadrecord.h"
 #include "objectmodels/lib/xmltypename.h"
+#include "platform/os/last_error.h"
 #include "platform/os/unicode.h"
 #include "shared/lib/vz_error.h"
 
@@ -167,6 +168,18 @@ CComPtr<ISPersistXml> ResolveIds(const ObjectAttributes& element, IPersistXmlCon
     return LookUp(context, &IPersistXmlContext::GetObjectByContentId, *contentId);
 }
 
+// When no object of the type that the element names could be made, the last error text says which type that
+// was and where the element lies. What fails on the way leaves the text as it was.
+void ReportUncreated(const XmlElement& element, const ObjectAttributes& attributes) {
+    try {
+        const CComBSTR type = attributes.Text(ObjectAttributes::kType);
+        SetLastErrorText("cannot create an object of type \"" + ToUtf8(type.View()) + "\" for " +
+                         ToUtf8(ElementPath(element.Get())));
+    } catch (const CComError&) {
+    } catch (const std::exception&) {
+    }
+}
+
 // False when the object lacks the interface; any other failure of the query is raised.
 bool Answers(ISPersistXml* object, const IID& iid) {
     void* answer = nullptr;
@@ -216,10 +229,16 @@ CComPtr<ISPersistXml> ReadObject(const XmlElement& element, IPersistXmlObjectFac
     CComPtr<IPersistXmlObjectFactory> hostFactory;
     if (!factory && host && SUCCEEDED(RaiseIfOutOfMemory(host->GetObjectFactory(hostFactory.Out()))))
         factory = hostFactory;
-    auto object = storedType && !factory ? CreateObjectOfStoredType(*storedType) : nullptr;
-    if (!object) {
-        if (!typeName) typeName = attributes.Text(ObjectAttributes::kType);
-        object = CreateObject(factory, typeName, version);
+    CComPtr<ISPersistXml> object;
+    try {
+        if (storedType && !factory) object = CreateObjectOfStoredType(*storedType);
+        if (!object) {
+            if (!typeName) typeName = attributes.Text(ObjectAttributes::kType);
+            object = CreateObject(factory, typeName, version);
+        }
+    } catch (const CComError&) {
+        ReportUncreated(element, attributes);
+        throw;
     }
     if (!object) RaiseIfFailed(E_POINTER);
     if (!Answers(object, wanted)) return nullptr;

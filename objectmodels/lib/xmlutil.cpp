@@ -51,6 +51,18 @@ CComPtr<IXMLDOMElement> AsElementNamed(IXMLDOMNode* node, std::u16string_view na
     return element;
 }
 
+// How many elements of the name there are among the node and the siblings after it.
+int32_t CountNamedFrom(CComPtr<IXMLDOMNode> node, std::u16string_view name) {
+    int32_t count = 0;
+    while (node) {
+        if (AsElementNamed(node, name)) ++count;
+        CComPtr<IXMLDOMNode> next;
+        RaiseIfFailed(node->get_nextSibling(next.Out()));
+        node = std::move(next);
+    }
+    return count;
+}
+
 CComBSTR ToText(CComVariant value) {
     if (value.vt != VT_BSTR) value = ConvertValue(value, VT_BSTR);
     CComBSTR text;
@@ -223,6 +235,25 @@ XmlElement FindChild(const XmlElement& parent, const OLECHAR* name) {
         RaiseIfFailed(node->get_nextSibling(next.Out()));
     }
     return {};
+}
+
+std::u16string ElementPath(IXMLDOMElement* element) {
+    std::u16string path;
+    for (CComPtr<IXMLDOMElement> step = element; step;) {
+        CComBSTR name;
+        CComPtr<IXMLDOMNode> parent, first;
+        RaiseIfFailed(step->get_tagName(name.Out()));
+        RaiseIfFailed(step->get_parentNode(parent.Out()));
+        if (parent) RaiseIfFailed(parent->get_firstChild(first.Out()));
+        // Its place is told by those of its name from it to the last, without telling one node from another.
+        const int32_t named = CountNamedFrom(first, name.View());
+        const int32_t place = named - CountNamedFrom(step.Get(), name.View()) + 1;
+        std::u16string text = u"/" + std::u16string(name.View());
+        if (named > 1) text += u"[" + ToUtf16(std::to_string(place)) + u"]";
+        path.insert(0, text);
+        step = QueryOptional<IXMLDOMElement>(parent);
+    }
+    return path;
 }
 
 CComPtr<IXMLDOMElement> FindChildElement(const XmlElement& parent, const OLECHAR* name) {

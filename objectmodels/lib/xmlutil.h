@@ -11,6 +11,7 @@
 
 #include <charconv>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "objectmodels/lib/xmlelement.h"
@@ -75,6 +76,9 @@ CComBSTR GetAttribute(const XmlElement& element, const OLECHAR* name);
 void SetAttribute(const XmlElement& element, const OLECHAR* name, const OLECHAR* value);
 // A new element of the parent's document, not yet in it.
 CComPtr<IXMLDOMElement> CreateElement(IXMLDOMElement* parent, const OLECHAR* name);
+// Where the element lies in its document, for a person to read: the names of the elements from the root down
+// to it, with the place of each among the siblings of its name where it has any: "/Objects/Object[2]/Font".
+std::u16string ElementPath(IXMLDOMElement* element);
 // The first child element of the name; none is no error. FindChild gives it without a handle where it can.
 CComPtr<IXMLDOMElement> FindChildElement(const XmlElement& parent, const OLECHAR* name);
 XmlElement FindChild(const XmlElement& parent, const OLECHAR* name);

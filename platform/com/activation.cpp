@@ -187,6 +187,17 @@ auto& ServersOfClasses() {
     return known;
 }
 
+// A class that the registry does not have, when there is no registry at all: the last error text says what
+// was asked for, and where the registry was looked for.
+template <class Asked>
+void ReportIfNoRegistry(const Asked& asked) {
+    try {
+        if (const auto file = MissingRegistryFile())
+            SetLastErrorText(asked() + ": the registry file " + *file + " does not exist; regsvr makes it");
+    } catch (const std::bad_alloc&) {
+    }
+}
+
 // The default value of a subkey of the class's key.
 HRESULT ReadClassSetting(const RegistryKey& classes, const CLSID& clsid, std::u16string_view subKey,
                          std::u16string& text) {
@@ -205,6 +216,7 @@ HRESULT FindServerOfClass(const CLSID& clsid, uint32_t context, std::shared_ptr<
             std::u16string setting;
             if (const HRESULT status = ReadClassSetting(*classes, clsid, u"InprocServer32", setting);
                 FAILED(status)) {
+                ReportIfNoRegistry([&] { return "class " + ToUtf8(StringFromGUID(clsid)); });
                 return status;
             }
             path = std::make_shared<const std::u16string>(std::move(setting));
@@ -370,7 +382,10 @@ HRESULT CLSIDFromProgID(const char16_t* progId, CLSID* clsid) {
 
     // Program identifiers come from documents: one is a single key name, never a path to some other key.
     const auto key = classes->SubKeys().find(name);
-    if (key == classes->SubKeys().end()) return CO_E_CLASSSTRING;
+    if (key == classes->SubKeys().end()) {
+        ReportIfNoRegistry([&] { return "program identifier \"" + ToUtf8(name) + "\""; });
+        return CO_E_CLASSSTRING;
+    }
     const auto parsed = ParseGuid(key->second.QueryText(u"CLSID").value_or(u""));
     if (!parsed) return CO_E_CLASSSTRING;
     *clsid = *parsed;

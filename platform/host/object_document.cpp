@@ -29,7 +29,8 @@ HRESULT SaveObject(IXMLDOMDocument* document, IXMLDOMElement* root, IUnknown* ob
     return FAILED(status) ? status : persist->Save(element, 1, context);
 }
 
-// A failure says in the last error text which element it was, counted from 1, and of which type.
+// A failure says in the last error text which element it was, counted from 1, and of which type, followed by
+// what the load left there: the element inside it whose type has no class, for one.
 HRESULT LoadObject(IXMLDOMElement* element, size_t position, IUnknown* context, CComPtr<IUnknown>& object) {
     CComBSTR typeName;
     CLSID clsid;
@@ -42,8 +43,10 @@ HRESULT LoadObject(IXMLDOMElement* element, size_t position, IUnknown* context, 
 
     CComBSTR tagName;
     element->get_tagName(tagName.Out());
+    const std::string left = GetLastErrorText();
     SetLastErrorText("cannot load element " + std::to_string(position) + " under the root, \"" +
-                     ToUtf8(tagName.View()) + "\" of type \"" + ToUtf8(typeName.View()) + "\"");
+                     ToUtf8(tagName.View()) + "\" of type \"" + ToUtf8(typeName.View()) + "\"" +
+                     (left.empty() ? "" : ": " + left));
     return status;
 }
 
@@ -67,6 +70,9 @@ HRESULT LoadObjects(IXMLDOMDocument* document, IUnknown* context, std::vector<CC
     if (!document) return E_POINTER;
     const RegistryScope registry;
     return CatchOutOfMemory([&] {
+        // Each element's load starts without a text, so that what a failed one leaves is its own; a load that
+        // succeeds leaves the text of an earlier failure as it was.
+        const std::string earlier = GetLastErrorText();
         CComPtr<IXMLDOMElement> root;
         CComPtr<IXMLDOMNode> node;
         HRESULT status = document->get_documentElement(root.Out());
@@ -77,11 +83,13 @@ HRESULT LoadObjects(IXMLDOMDocument* document, IUnknown* context, std::vector<CC
             const auto current = std::move(node);
             if (const auto element = QueryAs<IXMLDOMElement>(current)) {
                 const size_t position = loaded.size() + 1;
+                SetLastErrorText({});
                 status = LoadObject(element, position, context, loaded.emplace_back());
             }
             if (SUCCEEDED(status)) status = current->get_nextSibling(node.Out());
         }
         if (FAILED(status)) return status;
+        SetLastErrorText(earlier);
         objects = std::move(loaded);
         return S_OK;
     });

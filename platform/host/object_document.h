@@ -12,5 +12,7 @@ HRESULT SaveObjects(std::span<const CComPtr<IUnknown>> objects, IUnknown* contex
                     IXMLDOMDocument** document);
 
 // Creates an object for each element under the root, through the registry by its type name, and loads it.
-// When one fails, GetLastErrorText says which element it was and of which type.
+// When one fails, GetLastErrorText says which element it was and of which type, and then what its load left
+// there: for an element inside it whose type has no class, that type and the path to the element. A load that
+// succeeds leaves GetLastErrorText as it was.
 HRESULT LoadObjects(IXMLDOMDocument* document, IUnknown* context, std::vector<CComPtr<IUnknown>>& objects);

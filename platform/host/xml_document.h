@@ -16,13 +16,14 @@
 #include "platform/com/com_ptr.h"
 #include "platform/host/xml_dom.h"
 
-inline constexpr HRESULT kXmlMalformed = HRESULT_FROM_WIN32(1465);
+inline constexpr HRESULT kXmlMalformed = HRESULT_FROM_WIN32(ERROR_XML_PARSE_ERROR);
 inline constexpr HRESULT kXmlFileNotFound = HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND);
-inline constexpr HRESULT kXmlWriteFault = HRESULT_FROM_WIN32(29);
-inline constexpr HRESULT kXmlReadFault = HRESULT_FROM_WIN32(30);
+inline constexpr HRESULT kXmlWriteFault = HRESULT_FROM_WIN32(ERROR_WRITE_FAULT);
+inline constexpr HRESULT kXmlReadFault = HRESULT_FROM_WIN32(ERROR_READ_FAULT);
 
 struct XmlParseError {
-    // Counted from 1, the column in characters. Both are 0 when the file could not be read.
+    // Where the fault begins, counted from 1, the column in characters. Both are 0 when the file could not be
+    // read.
     size_t line = 0;
     size_t column = 0;
     std::string message;

@@ -11,6 +11,8 @@ struct IXMLDOMNode : IUnknown {
     virtual HRESULT get_childNodes(IXMLDOMNodeList** children) = 0;
     virtual HRESULT get_firstChild(IXMLDOMNode** child) = 0;
     virtual HRESULT get_nextSibling(IXMLDOMNode** sibling) = 0;
+    // None for a document, and for a node that has not been appended.
+    virtual HRESULT get_parentNode(IXMLDOMNode** parent) = 0;
     virtual HRESULT get_ownerDocument(IXMLDOMDocument** document) = 0;
     // Makes a node of the same document the last child.
     virtual HRESULT appendChild(IXMLDOMNode* child) = 0;

@@ -40,6 +40,7 @@ public:
     HRESULT get_childNodes(IXMLDOMNodeList** children) override;
     HRESULT get_firstChild(IXMLDOMNode** child) override;
     HRESULT get_nextSibling(IXMLDOMNode** sibling) override;
+    HRESULT get_parentNode(IXMLDOMNode** parent) override;
     HRESULT get_ownerDocument(IXMLDOMDocument** document) override;
     HRESULT appendChild(IXMLDOMNode* child) override;
 
@@ -115,6 +116,9 @@ public:
     }
     pugi::xml_node NextSibling(pugi::xml_node node) const {
         return IsLoose(node) ? pugi::xml_node() : node.next_sibling();
+    }
+    pugi::xml_node Parent(pugi::xml_node node) const {
+        return IsLoose(node) ? pugi::xml_node() : node.parent();
     }
     pugi::xml_node RootElement() const;
     HRESULT Append(pugi::xml_node parent, pugi::xml_node& child);
@@ -376,6 +380,15 @@ HRESULT Node<Interface, More...>::get_firstChild(IXMLDOMNode** child) {
 template <class Interface, class... More>
 HRESULT Node<Interface, More...>::get_nextSibling(IXMLDOMNode** sibling) {
     return HandOut(this->m_document, this->m_document->NextSibling(this->m_node), sibling);
+}
+
+template <class Interface, class... More>
+HRESULT Node<Interface, More...>::get_parentNode(IXMLDOMNode** parent) {
+    const pugi::xml_node node = this->m_document->Parent(this->m_node);
+    if (!parent || node != this->m_document->m_node) return HandOut(this->m_document, node, parent);
+    *parent = this->m_document;
+    this->m_document->AddRef();
+    return S_OK;
 }
 
 template <class Interface, class... More>

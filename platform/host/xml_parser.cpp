@@ -78,21 +78,42 @@ public:
         m_ends.push_back(end);
         return false;
     }
-    bool EndHasRepeated() const { return m_ends.size() > kFew && ManyHaveRepeated(); }
+    // Where the name that ends at `end` begins.
+    size_t Start(size_t end) const {
+        size_t start = end;
+        while (start > m_tagName && !IsBlank(m_xml[start - 1])) --start;
+        return start;
+    }
+    // Whether there are names that Add has not compared, which ManyRepeated looks at.
+    bool AreMany() const { return m_ends.size() > kFew; }
+    // Where the first name that was given before begins, if one was.
+    [[gnu::noinline]] std::optional<size_t> ManyRepeated() const {
+        std::vector<std::string_view> names;
+        names.reserve(m_ends.size());
+        for (const size_t end : m_ends) names.push_back(NameEndingAt(end));
+        std::ranges::sort(names);
+        if (std::ranges::adjacent_find(names) == names.end()) return std::nullopt;
+        return FirstRepeated();
+    }
 
 private:
     static constexpr size_t kFew = 8;
 
-    [[gnu::noinline]] bool ManyHaveRepeated() const {
-        std::vector<std::string_view> names;
-        names.reserve(m_ends.size());
-        for (const size_t end : m_ends) {
-            size_t start = end;
-            while (start > m_tagName && !IsBlank(m_xml[start - 1])) --start;
-            names.push_back(m_xml.substr(start, end - start));
-        }
+    std::string_view NameEndingAt(size_t end) const {
+        const size_t start = Start(end);
+        return m_xml.substr(start, end - start);
+    }
+
+    // Sorted with their places, each name is followed by its repetitions in their order.
+    [[gnu::noinline]] size_t FirstRepeated() const {
+        std::vector<std::pair<std::string_view, size_t>> names;
+        for (const size_t end : m_ends) names.emplace_back(NameEndingAt(end), Start(end));
         std::ranges::sort(names);
-        return std::ranges::adjacent_find(names) != names.end();
+        size_t first = m_xml.size();
+        for (size_t i = 1; i < names.size(); ++i) {
+            if (names[i].first == names[i - 1].first) first = std::min(first, names[i].second);
+        }
+        return first;
     }
 
     bool IsSame(size_t end, size_t otherEnd) const {
@@ -207,7 +228,7 @@ public:
 
     // The first fault of the markup, if pugixml has accepted it.
     const std::optional<Fault>& MarkupFault() const { return m_fault; }
-    // The first start tag that gives an attribute twice; a fault after those of the top level.
+    // The first attribute that a start tag gives again; a fault after those of the top level.
     std::optional<Fault> RepeatedAttribute() const {
         if (!m_repeatedAttribute) return std::nullopt;
         return Fault{*m_repeatedAttribute, "Repeated attribute"};
@@ -283,7 +304,7 @@ private:
         for (size_t i = marks.Next(); i < m_xml.size(); i = marks.Next()) {
             const char c = m_xml[i];
             if (c == '>') {
-                if (!m_repeatedAttribute && m_names.EndHasRepeated()) m_repeatedAttribute = tagName;
+                if (!m_repeatedAttribute && m_names.AreMany()) m_repeatedAttribute = m_names.ManyRepeated();
                 return true;
             }
             if (c == '=') {
@@ -337,7 +358,7 @@ private:
     void AddAttribute(size_t tagName, size_t equals) {
         size_t end = equals;
         while (end > tagName && IsBlank(m_xml[end - 1])) --end;
-        if (m_names.Add(end)) m_repeatedAttribute = tagName;
+        if (m_names.Add(end)) m_repeatedAttribute = m_names.Start(end);
     }
 
     std::string_view m_xml;
@@ -355,12 +376,25 @@ void CheckTopLevel(const pugi::xml_document& tree, size_t end) {
     if (!root) throw Fault{end, "No root element"};
 }
 
+// Where a fault that pugixml finds begins. It points past the '<' of a tag that it cannot make out, and at the
+// name of an end tag that does not match, or, when the text ends inside an element, at its last character
+// where it means the end.
+size_t FaultStart(std::string_view xml, const pugi::xml_parse_result& result) {
+    const size_t offset = size_t(result.offset);
+    if (result.status == pugi::status_unrecognized_tag) {
+        const size_t start = offset > 0 && xml[offset - 1] == '!' ? offset - 1 : offset;
+        return start > 0 && xml[start - 1] == '<' ? start - 1 : offset;
+    }
+    if (result.status != pugi::status_end_element_mismatch) return offset;
+    return offset >= 2 && xml.substr(offset - 2, 2) == "</" ? offset - 2 : xml.size();
+}
+
 pugi::xml_document Parse(std::string_view xml) {
     const TextCheck check(xml);
     pugi::xml_document tree;
     const auto result = tree.load_buffer(xml.data(), xml.size(), kParseOptions, pugi::encoding_utf8);
     if (result.status == pugi::status_out_of_memory) throw std::bad_alloc();
-    if (!result) throw Fault{size_t(result.offset), result.description()};
+    if (!result) throw Fault{FaultStart(xml, result), result.description()};
     if (check.MarkupFault()) throw *check.MarkupFault();
     CheckTopLevel(tree, xml.size());
     if (const auto repeated = check.RepeatedAttribute()) throw *repeated;

@@ -14,9 +14,12 @@ constexpr HRESULT HRESULT_FROM_WIN32(uint16_t error) { return error == 0 ? 0 : H
 
 inline constexpr uint16_t ERROR_FILE_NOT_FOUND = 2;
 inline constexpr uint16_t ERROR_OUTOFMEMORY = 14;
+inline constexpr uint16_t ERROR_WRITE_FAULT = 29;
+inline constexpr uint16_t ERROR_READ_FAULT = 30;
 inline constexpr uint16_t ERROR_MOD_NOT_FOUND = 126;
 inline constexpr uint16_t ERROR_STACK_OVERFLOW = 1001;
 inline constexpr uint16_t ERROR_DLL_INIT_FAILED = 1114;
+inline constexpr uint16_t ERROR_XML_PARSE_ERROR = 1465;
 
 inline constexpr HRESULT S_OK = 0;
 inline constexpr HRESULT S_FALSE = 1;

@@ -9,8 +9,11 @@ constexpr struct {
     std::u16string_view text;
 } kMessages[] = {
     {HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND), u"The file does not exist.\r\n"},
+    {HRESULT_FROM_WIN32(ERROR_WRITE_FAULT), u"The file cannot be written.\r\n"},
+    {HRESULT_FROM_WIN32(ERROR_READ_FAULT), u"The file cannot be read.\r\n"},
     {HRESULT_FROM_WIN32(ERROR_MOD_NOT_FOUND), u"The module does not exist.\r\n"},
     {HRESULT_FROM_WIN32(ERROR_STACK_OVERFLOW), u"The nesting is too deep or has no end.\r\n"},
+    {HRESULT_FROM_WIN32(ERROR_XML_PARSE_ERROR), u"The text is not well-formed XML.\r\n"},
     {E_NOTIMPL, u"The operation is not available.\r\n"},
     {E_NOINTERFACE, u"The object does not have the interface.\r\n"},
     {E_POINTER, u"A required pointer is null.\r\n"},
@@ -26,6 +29,7 @@ constexpr struct {
     {CO_E_CLASSSTRING, u"No class has this name.\r\n"},
     {CO_E_DLLNOTFOUND, u"The module of the class cannot be loaded.\r\n"},
     {CO_E_ERRORINDLL, u"The module of the class lacks an entry point.\r\n"},
+    {RPC_E_CALL_COMPLETE, u"No call is under way on the thread.\r\n"},
     {DISP_E_UNKNOWNINTERFACE, u"The interface of the call is not known.\r\n"},
     {DISP_E_MEMBERNOTFOUND, u"The object has no such member.\r\n"},
     {DISP_E_PARAMNOTFOUND, u"The member has no such parameter.\r\n"},

@@ -57,6 +57,9 @@ private:
 
 // The registry's file, as the environment names it. Throws std::runtime_error when it names none.
 PLATFORM_API std::string RegistryFile();
+// The registry's file when it does not exist, for the words of a failure that this explains: none when it
+// exists, or cannot be looked at.
+PLATFORM_API std::optional<std::string> MissingRegistryFile();
 
 inline constexpr std::u16string_view HKEY_CLASSES_ROOT = u"HKEY_CLASSES_ROOT";
 inline constexpr std::u16string_view HKEY_LOCAL_MACHINE = u"HKEY_LOCAL_MACHINE";

@@ -24,6 +24,16 @@ std::string RegistryFile() {
     throw std::runtime_error("set LAMIDOR_REGISTRY or HOME to say where it is");
 }
 
+std::optional<std::string> MissingRegistryFile() {
+    try {
+        std::string path = RegistryFile();
+        struct stat status;
+        if (stat(path.c_str(), &status) != 0 && errno == ENOENT) return path;
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
+
 namespace {
 
 // One parsed version of the file. Writers replace the file, so a new version has a new inode; the file is

@@ -55,6 +55,9 @@ public:
     HRESULT get_nextSibling(IXMLDOMNode** sibling) override {
         return Forward(&IXMLDOMNode::get_nextSibling, sibling);
     }
+    HRESULT get_parentNode(IXMLDOMNode** parent) override {
+        return Forward(&IXMLDOMNode::get_parentNode, parent);
+    }
     HRESULT get_ownerDocument(IXMLDOMDocument** document) override {
         if (Strikes()) return Failure();
         CComPtr<IXMLDOMDocument> inner;

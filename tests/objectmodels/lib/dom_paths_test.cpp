@@ -116,6 +116,7 @@ public:
     HRESULT get_childNodes(IXMLDOMNodeList** children) override { return m_inner->get_childNodes(children); }
     HRESULT get_firstChild(IXMLDOMNode** child) override { return m_inner->get_firstChild(child); }
     HRESULT get_nextSibling(IXMLDOMNode** sibling) override { return m_inner->get_nextSibling(sibling); }
+    HRESULT get_parentNode(IXMLDOMNode** parent) override { return m_inner->get_parentNode(parent); }
     HRESULT get_ownerDocument(IXMLDOMDocument** document) override {
         return m_inner->get_ownerDocument(document);
     }

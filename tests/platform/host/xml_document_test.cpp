@@ -48,6 +48,15 @@ std::string Items(IXMLDOMNodeList* list) {
     return ToUtf8(all);
 }
 
+// "<name>" of the parent, "document" for the document, "" for none.
+std::string ParentOf(IXMLDOMNode* node) {
+    CComPtr<IXMLDOMNode> parent;
+    const HRESULT status = node->get_parentNode(parent.Out());
+    EXPECT_EQ(status, parent ? S_OK : S_FALSE);
+    if (!parent) return "";
+    return QueryAs<IXMLDOMDocument>(parent) ? "document" : ToUtf8(Describe(parent));
+}
+
 CComPtr<IXMLDOMNodeList> ChildNodes(IXMLDOMNode* node) {
     CComPtr<IXMLDOMNodeList> list;
     EXPECT_EQ(node->get_childNodes(list.Out()), S_OK);
@@ -72,6 +81,7 @@ TEST(XmlDom, GivesEachKindOfNodeItsInterface) {
         const auto root = Root(Parse(c.xml));
         EXPECT_EQ(Siblings(FirstChild(root)), c.children);
         EXPECT_EQ(Items(ChildNodes(root)), c.children);
+        for (auto node = FirstChild(root); node; node = NextSibling(node)) EXPECT_EQ(ParentOf(node), "<r>");
     }
 }
 
@@ -81,6 +91,8 @@ TEST(XmlDom, NewNodesAreNowhereUntilAppendedAndListsFollowEveryChange) {
     const auto top = ChildNodes(document), ofA = ChildNodes(a);
     EXPECT_EQ(Items(top), "");
     EXPECT_FALSE(NextSibling(a));
+    EXPECT_EQ(ParentOf(a), "");
+    EXPECT_EQ(ParentOf(document), "");
 
     const auto root = AddElement(document, u"root");
     const auto ofRoot = ChildNodes(root);
@@ -90,10 +102,14 @@ TEST(XmlDom, NewNodesAreNowhereUntilAppendedAndListsFollowEveryChange) {
     AddElement(root, u"c");
     EXPECT_EQ(Items(ofRoot), "<a>|<b>|<c>|");
 
+    EXPECT_EQ(ParentOf(b), "<root>");
+
     ASSERT_EQ(a->appendChild(b), S_OK);
     EXPECT_EQ(Items(ofRoot), "<a>|<c>|");
     EXPECT_EQ(Items(ofA), "<b>|");
     EXPECT_EQ(Items(top), "<root>|");
+    EXPECT_EQ(ParentOf(b), "<a>");
+    EXPECT_EQ(ParentOf(root), "document");
     CComPtr<IXMLDOMNode> item;
     EXPECT_EQ(ofRoot->get_item(-1, item.Out()), S_FALSE);
 }
@@ -254,8 +270,14 @@ TEST(XmlText, SaysWhereATextIsMalformed) {
         const char* message;
     } cases[] = {
         {"", 1, 1, "No root"},
-        {"<r>\r\n<é>\r<é></b>", 3, 6, "mismatch"},
-        {"<r>\n<a>", 2, 3, "mismatch"},
+        {"<r>\r\n<é>\r<é></b>", 3, 4, "mismatch"},
+        {"<r><abc></abd></r>", 1, 9, "mismatch"},
+        {"</r>", 1, 1, "mismatch"},
+        {"<r>\n<a>", 2, 4, "mismatch"},
+        {"<a>x</a> < </r>", 1, 10, "tag type"},
+        {"<r><</r>", 1, 4, "tag type"},
+        {"<r><!x/></r>", 1, 4, "tag type"},
+        {"<r><a/><", 1, 8, "tag type"},
         {"<r/>\n<s/>", 2, 2, "More than one root"},
         {"<r/>junk", 1, 5, "outside the root"},
         {"<r/>\0<s/>"sv, 1, 5, "Zero"},
@@ -268,8 +290,11 @@ TEST(XmlText, SaysWhereATextIsMalformed) {
         {"<r>&x;<!-- & --></r>", 1, 4, "reference"},
         {"<r><!-- &x; --><?p &y;?><a b='&z;'/></r>", 1, 31, "reference"},
         {"<?xml version='1.0'?>\n<r a='&amp;' b='&#;'/>", 2, 17, "reference"},
-        {"<r>\n<a x='1' y='' x='2'/></r>", 2, 2, "Repeated attribute"},
-        {"<r><a xb='1' b='2'/>\n<c d='1' e='2' d ='3'/></r>", 2, 2, "Repeated attribute"},
+        {"<r>\n<a x='1' y='' x='2'/></r>", 2, 15, "Repeated attribute"},
+        {"<r><a xb='1' b='2'/>\n<c d='1' e='2' d ='3'/></r>", 2, 16, "Repeated attribute"},
+        {"<r><a b='1' c='2' d='3' e='4' f='5' g='6' h='7' i='8' b='9'/></r>", 1, 55, "Repeated attribute"},
+        {"<r><a z='1' b='1' c='1' d='1' e='1' f='1' g='1' h='1' i='1' z='2' b='2'/></r>", 1, 61,
+         "Repeated attribute"},
         {"<!DOCTYPE r [<!ENTITY e 'x'>]><r>&e;</r>", 1, 1, "Document type"},
     };
     for (const auto& c : cases) {

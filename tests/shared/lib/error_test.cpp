@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
+#include "objectmodels/lib/nesting.h"
 #include "platform/com/implements.h"
+#include "platform/host/xml_document.h"
 #include "platform/os/library.h"
+#include "platform/os/system_message.h"
 #include "platform/os/unicode.h"
 #include "shared/lib/vz_error.h"
 #include "siblings/errorinfo/extended_error_info.h"
@@ -177,6 +181,33 @@ TEST(ErrorText, FallsBackOnTheNumber) {
         EXPECT_EQ(ToUtf8(CComError(HRESULT(status)).ErrorMessage()), message);
         EXPECT_EQ(ToUtf8(GetSystemErrorText(LANG_USER_DEFAULT, HRESULT(status)).View()), systemText);
     }
+}
+
+// Each status that the library, the host kit or the platform returns has words of its own, which a host
+// finds through GetSystemMessage and a raised error's description begins with. A missing connection point has
+// none, as on the system itself: its status is the dispatch errors' base, which the fallback above gives as a
+// number.
+TEST(ErrorText, EveryStatusThatIsReturnedHasWordsOfItsOwn) {
+    const HRESULT statuses[] = {
+        E_NOTIMPL, E_NOINTERFACE, E_POINTER, E_FAIL, E_UNEXPECTED, E_OUTOFMEMORY, E_INVALIDARG,
+        CLASS_E_NOAGGREGATION, CLASS_E_CLASSNOTAVAILABLE, REGDB_E_READREGDB, REGDB_E_WRITEREGDB,
+        REGDB_E_CLASSNOTREG, CO_E_CLASSSTRING, CO_E_DLLNOTFOUND, CO_E_ERRORINDLL, RPC_E_CALL_COMPLETE,
+        DISP_E_UNKNOWNINTERFACE, DISP_E_MEMBERNOTFOUND, DISP_E_PARAMNOTFOUND, DISP_E_TYPEMISMATCH,
+        DISP_E_UNKNOWNNAME, DISP_E_NONAMEDARGS, DISP_E_BADVARTYPE, DISP_E_EXCEPTION, DISP_E_OVERFLOW,
+        DISP_E_BADINDEX, DISP_E_BADPARAMCOUNT, DISP_E_PARAMNOTOPTIONAL,
+        TYPE_E_REGISTRYACCESS, TYPE_E_LIBNOTREGISTERED, TYPE_E_ELEMENTNOTFOUND, TYPE_E_CANTLOADLIBRARY,
+        VZ_E_NESTING_TOO_DEEP, kXmlMalformed, kXmlFileNotFound, kXmlWriteFault, kXmlReadFault,
+    };
+    std::map<std::u16string_view, HRESULT> owners;
+    for (const HRESULT status : statuses) {
+        SCOPED_TRACE(testing::Message() << std::hex << uint32_t(status));
+        const std::u16string_view words = GetSystemMessage(status, LANG_USER_DEFAULT);
+        EXPECT_TRUE(words.size() > 3 && words.ends_with(u".\r\n"));
+        EXPECT_TRUE(owners.try_emplace(words, status).second)
+            << "the words of " << std::hex << uint32_t(owners[words]);
+        EXPECT_EQ(CComError(status).ErrorMessage(), words.substr(0, words.size() - 2));
+    }
+    EXPECT_EQ(GetSystemMessage(CONNECT_E_NOCONNECTION, LANG_USER_DEFAULT), u"");
 }
 
 TEST(ErrorBoundary, LeavesTheThreadAloneUnlessAnErrorIsRaised) {
