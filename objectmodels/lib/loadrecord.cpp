@@ -1,6 +1,5 @@
 #include "objectmodels/lib/loadrecord.h"
 
-#include <algorithm>
 #include <array>
 #include <new>
 #include <vector>

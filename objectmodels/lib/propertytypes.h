@@ -253,10 +253,6 @@ struct Object {
     CComPtr<I> value;
 };
 
-template <class I>
-bool IsMade(const CComPtr<I>& held) {
-    return HeldAtomically(held).load(std::memory_order_acquire) != nullptr;
-}
 // A sub-object made through the registry, whose file is looked at once for it.
 template <class Coclass, class I>
 HRESULT MakeThroughRegistry(CComPtr<I>& made) {
@@ -313,7 +309,7 @@ struct InitialObject : Object<typename Coclass::Interface> {
 
 private:
     HRESULT Made() {
-        if (!m_isPending.load(std::memory_order_acquire) || IsMade(this->value)) return S_OK;
+        if (!m_isPending.load(std::memory_order_acquire) || this->Held()) return S_OK;
         CComPtr<I> made;
         const HRESULT status = MakeThroughRegistry<Coclass>(made);
         if (FAILED(status)) return status;
@@ -367,7 +363,7 @@ struct LazyObject : Object<typename Coclass::Interface> {
 
 private:
     HRESULT EnsureCreated() {
-        if (IsMade(this->value)) return S_OK;
+        if (this->Held()) return S_OK;
         CComPtr<I> created;
         const HRESULT status = MakeThroughRegistry<Coclass>(created);
         return MethodBoundary([&] {

@@ -26,12 +26,18 @@ Loader& TheLoader() {
     return loader;
 }
 
+void Failed(const char* reason, uint32_t error) {
+    SetLastErrorText(reason);
+    SetLastError(error);
+}
+
+void RanOutOfMemory(const std::bad_alloc& error) { Failed(error.what(), ERROR_OUTOFMEMORY); }
+
 // Null on failure, with the reason in the last error text and number. Throws std::bad_alloc when memory has
 // run out.
 HMODULE Open(const char16_t* path, int flags) {
     if (TextView(path).empty()) {
-        SetLastErrorText("no module path given");
-        SetLastError(ERROR_MOD_NOT_FOUND);
+        Failed("no module path given", ERROR_MOD_NOT_FOUND);
         return nullptr;
     }
     void* handle = nullptr;
@@ -39,20 +45,11 @@ HMODULE Open(const char16_t* path, int flags) {
         const auto fullPath = std::filesystem::absolute(ToUtf8(path));
         handle = dlopen(std::filesystem::weakly_canonical(fullPath).c_str(), RTLD_NOW | RTLD_LOCAL | flags);
     } catch (const std::filesystem::filesystem_error& error) {
-        SetLastErrorText(error.what());
-        SetLastError(ERROR_MOD_NOT_FOUND);
+        Failed(error.what(), ERROR_MOD_NOT_FOUND);
         return nullptr;
     }
-    if (const char* reason = handle ? nullptr : dlerror()) {
-        SetLastErrorText(reason);
-        SetLastError(ERROR_MOD_NOT_FOUND);
-    }
+    if (const char* reason = handle ? nullptr : dlerror()) Failed(reason, ERROR_MOD_NOT_FOUND);
     return static_cast<HMODULE>(handle);
-}
-
-void RanOutOfMemory(const std::bad_alloc& error) {
-    SetLastErrorText(error.what());
-    SetLastError(ERROR_OUTOFMEMORY);
 }
 
 bool NotifyModule(HMODULE module, uint32_t reason) {
@@ -71,8 +68,7 @@ HMODULE LoadLibrary(const char16_t* path) {
         if (!module) return nullptr;
         if (++loader.loadCounts[module] > 1 || NotifyModule(module, DLL_PROCESS_ATTACH)) return module;
         FreeLibrary(module);
-        SetLastErrorText("the module refused to start");
-        SetLastError(ERROR_DLL_INIT_FAILED);
+        Failed("the module refused to start", ERROR_DLL_INIT_FAILED);
     } catch (const std::bad_alloc& error) {
         if (module) dlclose(module);
         RanOutOfMemory(error);
